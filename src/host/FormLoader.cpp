@@ -1,0 +1,125 @@
+#include "host/FormLoader.h"
+#include "host/ControlRegistry.h"
+#include "host/Form.h"
+#include "host/IntrinsicControl.h"
+#include "host/UserControl.h"
+#include "host/VbError.h"
+#include <QFile>
+#include <QFileInfo>
+
+namespace host {
+
+namespace {
+
+bool persistsItself(const Control& control, const QString& entry)
+{
+    const auto* uc = dynamic_cast<const UserControl*>(&control);
+    const auto* table = uc ? uc->propertyTable() : nullptr;
+    return table && table->hasEntry(entry);
+}
+
+void applyExtender(Control& c, const PropertyBag& entries)
+{
+    PropertyBag extender;
+    for (const auto& [key, value] : entries.entries())
+        if (Control::isExtenderKey(key) && !persistsItself(c, key))
+            extender.put(key, value);
+    c.applyExtender(extender);
+}
+
+Control* createFrom(Form& form, Container& into, const Definition& def, bool adopt)
+{
+    Control* c = ControlRegistry::instance().create(def.className);
+    c->setName(def.name);
+    c->setIndex(def.index());
+    c->setParent(&form);
+    c->placeIn(&into, &form);
+    if (adopt)
+        form.adopt(c);
+    if (auto* uc = dynamic_cast<UserControl*>(c)) {
+        uc->setAmbient(form.UserMode(), into.containerFont());
+        uc->initialize();
+        uc->ReadProperties(FormLoader::bagFor(*uc, def.properties));
+    } else if (auto* ic = dynamic_cast<IntrinsicControl*>(c)) {
+        ic->inheritFont(into.containerFont());
+        ic->applyEntries(def.properties);
+    }
+    applyExtender(*c, def.properties);
+    if (!def.children.empty()) {
+        auto* inner = dynamic_cast<Container*>(c);
+        if (!inner)
+            throw VbError(vberr::InvalidCall, QStringLiteral("%1 cannot hold controls").arg(def.name));
+        for (const auto& child : def.children)
+            createFrom(form, *inner, child, adopt);
+    }
+    return c;
+}
+
+} // namespace
+
+PictureResolver FormLoader::resolverFor(const QString& resourcePath)
+{
+    const QString folder = QFileInfo(resourcePath).path();
+    return [folder](const QString& reference) {
+        // "frmTuner.frx":0000 -> <folder>/frmTuner.frx/0000.png
+        const qsizetype close = reference.indexOf(u'"', 1);
+        const QString file = reference.mid(1, close - 1);
+        const QString offset = reference.mid(reference.lastIndexOf(u':') + 1).trimmed();
+        const QString path = folder + u'/' + file + u'/' + offset + QStringLiteral(".png");
+        auto picture = std::make_shared<StdPicture>(QImage(path), reference);
+        return picture;
+    };
+}
+
+Definition FormLoader::readDefinition(const QString& resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VbError(vberr::FileNotFound, QStringLiteral("Cannot read %1").arg(resourcePath));
+    return DefinitionReader(resolverFor(resourcePath)).parse(QString::fromUtf8(file.readAll()));
+}
+
+PropertyBag FormLoader::bagFor(const Control& control, const PropertyBag& entries)
+{
+    PropertyBag bag;
+    for (const auto& [key, value] : entries.entries())
+        if (!Control::isExtenderKey(key) || persistsItself(control, key))
+            bag.put(key, value);
+    return bag;
+}
+
+void FormLoader::loadChildren(Form& form, Container& into, const std::vector<Definition>& children)
+{
+    for (const auto& def : children)
+        createFrom(form, into, def, true);
+}
+
+void FormLoader::loadConstituents(UserControl& control, const QString& resourcePath)
+{
+    const Definition def = readDefinition(resourcePath);
+    Form* form = control.parentForm();
+    if (!form)
+        throw VbError(vberr::InvalidCall, QStringLiteral("%1 is not on a form").arg(control.Name()));
+    for (const auto& child : def.children)
+        createFrom(*form, control, child, false);
+}
+
+Control* FormLoader::placeNew(Form& form, Container& into, const QString& className, const QString& name)
+{
+    Control* c = ControlRegistry::instance().create(className);
+    c->setName(name);
+    c->setParent(&form);
+    c->placeIn(&into, &form);
+    form.adopt(c);
+    if (auto* uc = dynamic_cast<UserControl*>(c)) {
+        uc->setAmbient(form.UserMode(), into.containerFont());
+        uc->initialize();
+        uc->InitProperties();
+        c->Move(0, 0, uc->designSize().width(), uc->designSize().height());
+    } else if (auto* ic = dynamic_cast<IntrinsicControl*>(c)) {
+        ic->inheritFont(into.containerFont());
+    }
+    return c;
+}
+
+} // namespace host

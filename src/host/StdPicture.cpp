@@ -1,0 +1,45 @@
+#include "host/StdPicture.h"
+#include "host/PropertyTable.h"
+#include "host/Screen.h"
+
+namespace host {
+
+StdPicture::StdPicture(QImage image, QString source) : mImage(std::move(image)), mSource(std::move(source)) {}
+
+std::shared_ptr<StdPicture> StdPicture::load(const QString& path)
+{
+    return std::make_shared<StdPicture>(QImage(path), path);
+}
+
+double StdPicture::Width() const
+{
+    return mImage.width() * Screen::TwipsPerPixelX();
+}
+
+double StdPicture::Height() const
+{
+    return mImage.height() * Screen::TwipsPerPixelY();
+}
+
+bool StdPicture::sameValueAs(const Dispatch& other) const
+{
+    const auto* o = dynamic_cast<const StdPicture*>(&other);
+    if (!o)
+        return false;
+    if (Handle() == 0 || o->Handle() == 0)
+        return Handle() == o->Handle();
+    return mImage == o->mImage;
+}
+
+const PropertyTableBase* StdPicture::propertyTable() const
+{
+    using R = PropertyRow<StdPicture>;
+    static const PropertyTable<StdPicture> table{
+        R{"Handle", {}, [](const StdPicture& p) { return Variant(double(p.Handle())); }, {}},
+        R{"Width", {}, [](const StdPicture& p) { return Variant(p.Width()); }, {}},
+        R{"Height", {}, [](const StdPicture& p) { return Variant(p.Height()); }, {}},
+    };
+    return &table;
+}
+
+} // namespace host

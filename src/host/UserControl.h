@@ -1,0 +1,98 @@
+#pragma once
+#include "host/Container.h"
+#include "host/Control.h"
+#include "host/PropertyBag.h"
+#include <QSizeF>
+#include <QWidget>
+
+namespace host {
+
+class UserControl;
+
+// The area a user control owns on its container. It tells the control when
+// it is resized, painted and first shown.
+class UserControlSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit UserControlSurface(UserControl& owner);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    UserControl& mOwner;
+    bool mShown = false;
+};
+
+// The base of the program's own controls. The host sends the notifications
+// (Initialize, InitProperties or ReadProperties, Resize, Paint, Show,
+// WriteProperties, Terminate); the control answers through its property
+// table, its constituent controls and the events it raises as signals.
+class UserControl : public Control, public Container {
+    Q_OBJECT
+public:
+    explicit UserControl(QString className);
+    ~UserControl() override;
+
+    virtual void Initialize() {}
+    virtual void InitProperties() {}
+    virtual void ReadProperties(const PropertyBag& bag);
+    virtual void WriteProperties(PropertyBag& bag) const;
+    virtual void Resize() {}
+    virtual void Paint() {}
+    virtual void Show() {}
+    virtual void Terminate() {}
+
+    // The control's own definition (its constituent controls), a resource
+    // path; empty for a control that creates none.
+    virtual QString constituentDefinition() const { return {}; }
+    // The size a newly placed control gets, in twips.
+    virtual QSizeF designSize() const { return {4800, 3600}; }
+    // Whether controls of the form may be placed on it.
+    virtual bool isControlContainer() const { return false; }
+
+    struct AmbientProperties {
+        bool UserMode = true;
+        FontRef Font;
+    };
+    const AmbientProperties& Ambient() const { return mAmbient; }
+    void setAmbient(bool userMode, FontRef font);
+
+    // Marks a persisted value as changed, under its entry name.
+    void PropertyChanged(const QString& entry);
+    QStringList changedProperties() const { return mChanged; }
+    void clearChanged() { mChanged.clear(); }
+
+    Control* constituent(const QString& name, int index = -1) const;
+    template <class T>
+    T* constituentAs(const QString& name, int index = -1) const
+    {
+        return dynamic_cast<T*>(constituent(name, index));
+    }
+
+    // The host's side of the life cycle.
+    void initialize();
+    void terminate();
+    bool isTerminated() const { return mTerminated; }
+
+    // Container
+    QWidget* clientWidget() const override { return widget(); }
+    Form* hostForm() override { return parentForm(); }
+    FontRef containerFont() const override { return mAmbient.Font; }
+
+    // The place set by the host also resizes the surface, which raises Resize.
+    const PropertyTableBase* propertyTable() const override { return Control::extenderTable(); }
+
+signals:
+    void propertyChanged(const QString& entry);
+
+private:
+    friend class UserControlSurface;
+    AmbientProperties mAmbient;
+    QStringList mChanged;
+    bool mTerminated = false;
+};
+
+} // namespace host

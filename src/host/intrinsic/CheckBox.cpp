@@ -1,0 +1,48 @@
+#include "host/intrinsic/CheckBox.h"
+#include <QCheckBox>
+
+namespace host {
+
+CheckBox::CheckBox() : IntrinsicControl(QStringLiteral("VB.CheckBox"))
+{
+    mBackColor = std::int32_t(0x8000000F);
+    mForeColor = std::int32_t(0x80000012);
+    mBox = new QCheckBox;
+    attachWidget(mBox);
+    // Setting Value from code raises Click as well, as the check box does.
+    connect(mBox, &QCheckBox::stateChanged, this, [this] { emit Click(); });
+}
+
+QString CheckBox::Caption() const { return mBox->text(); }
+void CheckBox::setCaption(const QString& caption) { mBox->setText(caption); }
+
+int CheckBox::Value() const
+{
+    switch (mBox->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::setValue(int value)
+{
+    mBox->setTristate(value == 2);
+    mBox->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+const PropertyTableBase* CheckBox::propertyTable() const
+{
+    using R = PropertyRow<CheckBox>;
+    static const PropertyTable<CheckBox> table{
+        {
+            R{"Caption", {}, [](const CheckBox& c) { return Variant(c.Caption()); },
+              [](CheckBox& c, const Variant& v) { c.setCaption(v.toString()); }},
+            R{"Value", {}, [](const CheckBox& c) { return Variant(c.Value()); },
+              [](CheckBox& c, const Variant& v) { c.setValue(v.toInt16()); }},
+        },
+        IntrinsicControl::commonTable()};
+    return &table;
+}
+
+} // namespace host

@@ -1,0 +1,85 @@
+#include "host/intrinsic/ComboBox.h"
+#include "host/VbError.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace host {
+
+ComboBox::ComboBox() : IntrinsicControl(QStringLiteral("VB.ComboBox"))
+{
+    mCombo = new QComboBox;
+    mCombo->setEditable(true);
+    mCombo->setInsertPolicy(QComboBox::NoInsert);
+    attachWidget(mCombo);
+    connect(mCombo, &QComboBox::activated, this, [this] { emit Click(); });
+}
+
+void ComboBox::AddItem(const QString& item, int index)
+{
+    if (index > ListCount())
+        throw VbError::invalidCall();
+    mCombo->insertItem(index < 0 ? ListCount() : index, item, 0);
+}
+
+void ComboBox::Clear() { mCombo->clear(); }
+int ComboBox::ListCount() const { return mCombo->count(); }
+QString ComboBox::List(int index) const { return mCombo->itemText(index); }
+
+int ComboBox::ItemData(int index) const
+{
+    if (index < 0 || index >= ListCount())
+        throw VbError::invalidCall();
+    return mCombo->itemData(index).toInt();
+}
+
+void ComboBox::setItemData(int index, int data)
+{
+    if (index < 0 || index >= ListCount())
+        throw VbError::invalidCall();
+    mCombo->setItemData(index, data);
+}
+
+int ComboBox::ListIndex() const { return mCombo->currentIndex(); }
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= ListCount())
+        throw VbError::invalidCall();
+    mCombo->setCurrentIndex(index);
+    emit Click();
+}
+
+QString ComboBox::Text() const { return mCombo->currentText(); }
+
+void ComboBox::setText(const QString& text)
+{
+    if (mCombo->isEditable())
+        mCombo->setEditText(text);
+    else
+        mCombo->setCurrentIndex(mCombo->findText(text));
+}
+
+void ComboBox::setStyle(int style)
+{
+    mStyle = style;
+    mCombo->setEditable(style != 2);
+}
+
+const PropertyTableBase* ComboBox::propertyTable() const
+{
+    using R = PropertyRow<ComboBox>;
+    static const PropertyTable<ComboBox> table{
+        {
+            R{"Style", {}, [](const ComboBox& c) { return Variant(c.Style()); },
+              [](ComboBox& c, const Variant& v) { c.setStyle(v.toInt16()); }},
+            R{"Text", {}, [](const ComboBox& c) { return Variant(c.Text()); },
+              [](ComboBox& c, const Variant& v) { c.setText(v.toString()); }},
+            R{"ListIndex", {}, [](const ComboBox& c) { return Variant(c.ListIndex()); },
+              [](ComboBox& c, const Variant& v) { c.setListIndex(v.toInt16()); }},
+            R{"ListCount", {}, [](const ComboBox& c) { return Variant(c.ListCount()); }, {}},
+        },
+        IntrinsicControl::commonTable()};
+    return &table;
+}
+
+} // namespace host

@@ -1,0 +1,46 @@
+#include "host/intrinsic/CommandButton.h"
+#include <QPushButton>
+
+namespace host {
+
+CommandButton::CommandButton() : IntrinsicControl(QStringLiteral("VB.CommandButton"))
+{
+    mBackColor = std::int32_t(0x8000000F);
+    mForeColor = std::int32_t(0x80000012);
+    mButton = new QPushButton;
+    attachWidget(mButton);
+    connect(mButton, &QPushButton::clicked, this, [this] { emit Click(); });
+}
+
+void CommandButton::setCaption(const QString& caption)
+{
+    mCaption = caption;
+    mButton->setText(caption);
+}
+
+void CommandButton::setPicture(PictureRef picture)
+{
+    mPicture = std::move(picture);
+    mButton->setIcon(mPicture && mPicture->Handle() ? QIcon(QPixmap::fromImage(mPicture->image())) : QIcon());
+}
+
+void CommandButton::setBackColor(std::int32_t color)
+{
+    IntrinsicControl::setBackColor(color);
+}
+
+const PropertyTableBase* CommandButton::propertyTable() const
+{
+    using R = PropertyRow<CommandButton>;
+    static const PropertyTable<CommandButton> table{
+        {
+            R{"Caption", {}, [](const CommandButton& c) { return Variant(c.Caption()); },
+              [](CommandButton& c, const Variant& v) { c.setCaption(v.toString()); }},
+            R{"Picture", {}, [](const CommandButton& c) { return Variant(c.Picture()); },
+              [](CommandButton& c, const Variant& v) { c.setPicture(v.toPicture()); }},
+        },
+        IntrinsicControl::commonTable()};
+    return &table;
+}
+
+} // namespace host

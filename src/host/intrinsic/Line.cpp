@@ -1,0 +1,89 @@
+#include "host/intrinsic/Line.h"
+#include "host/Colors.h"
+#include "host/Container.h"
+#include <QPainter>
+
+namespace host {
+
+Line::Line() : Control(QStringLiteral("VB.Line"))
+{
+    auto* w = new LineWidget(*this);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    attachWidget(w);
+}
+
+void Line::setX1(double v) { mX1 = v; relayout(); }
+void Line::setY1(double v) { mY1 = v; relayout(); }
+void Line::setX2(double v) { mX2 = v; relayout(); }
+void Line::setY2(double v) { mY2 = v; relayout(); }
+
+void Line::setBorderColor(std::int32_t color)
+{
+    mBorderColor = color;
+    if (QWidget* w = widget())
+        w->update();
+}
+
+void Line::setBorderWidth(int width)
+{
+    mBorderWidth = std::max(1, width);
+    relayout();
+}
+
+QPoint Line::startPixel() const
+{
+    return container() ? QPoint(container()->toPixelsX(mX1), container()->toPixelsY(mY1)) : QPoint();
+}
+
+QPoint Line::endPixel() const
+{
+    return container() ? QPoint(container()->toPixelsX(mX2), container()->toPixelsY(mY2)) : QPoint();
+}
+
+void Line::relayout()
+{
+    QWidget* w = widget();
+    if (!w || !container())
+        return;
+    const QRect box = QRect(startPixel(), endPixel()).normalized().adjusted(0, 0, mBorderWidth, mBorderWidth);
+    w->setGeometry(box);
+    w->update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPoint origin = geometry().topLeft();
+    p.setPen(QPen(toQColor(mOwner.BorderColor()), mOwner.BorderWidth(), Qt::SolidLine, Qt::FlatCap));
+    // Like the line shape, the end point itself is not drawn.
+    const QPoint a = mOwner.startPixel() - origin;
+    const QPoint b = mOwner.endPixel() - origin;
+    if (a == b)
+        return;
+    if (a.y() == b.y())
+        p.drawLine(QPoint(std::min(a.x(), b.x()), a.y()), QPoint(std::max(a.x(), b.x()) - 1, a.y()));
+    else if (a.x() == b.x())
+        p.drawLine(QPoint(a.x(), std::min(a.y(), b.y())), QPoint(a.x(), std::max(a.y(), b.y()) - 1));
+    else
+        p.drawLine(a, b);
+}
+
+const PropertyTableBase* Line::propertyTable() const
+{
+    using R = PropertyRow<Line>;
+    static const PropertyTable<Line> table{
+        {
+            R{"X1", {}, [](const Line& c) { return Variant(c.X1()); }, [](Line& c, const Variant& v) { c.setX1(v.toDouble()); }},
+            R{"Y1", {}, [](const Line& c) { return Variant(c.Y1()); }, [](Line& c, const Variant& v) { c.setY1(v.toDouble()); }},
+            R{"X2", {}, [](const Line& c) { return Variant(c.X2()); }, [](Line& c, const Variant& v) { c.setX2(v.toDouble()); }},
+            R{"Y2", {}, [](const Line& c) { return Variant(c.Y2()); }, [](Line& c, const Variant& v) { c.setY2(v.toDouble()); }},
+            R{"BorderColor", {}, [](const Line& c) { return Variant(c.BorderColor()); },
+              [](Line& c, const Variant& v) { c.setBorderColor(v.toInt32()); }},
+            R{"BorderWidth", {}, [](const Line& c) { return Variant(c.BorderWidth()); },
+              [](Line& c, const Variant& v) { c.setBorderWidth(v.toInt16()); }},
+        },
+        Control::extenderTable()};
+    return &table;
+}
+
+} // namespace host

@@ -1,0 +1,110 @@
+#include "host/intrinsic/ListBox.h"
+#include "host/VbError.h"
+#include <QListWidget>
+
+namespace host {
+
+ListBox::ListBox() : IntrinsicControl(QStringLiteral("VB.ListBox"))
+{
+    mList = new QListWidget;
+    mList->setUniformItemSizes(true);
+    attachWidget(mList);
+    connect(mList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (mStyle == 1)
+            emit ItemCheck(mList->row(item));
+    });
+    connect(mList, &QListWidget::itemClicked, this, [this] { emit Click(); });
+}
+
+void ListBox::checkIndex(int index) const
+{
+    if (index < 0 || index >= ListCount())
+        throw VbError::invalidCall();
+}
+
+void ListBox::AddItem(const QString& text, int index)
+{
+    if (index > ListCount())
+        throw VbError::invalidCall();
+    auto* item = new QListWidgetItem(text);
+    if (mStyle == 1) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    const QSignalBlocker quiet(mList);
+    mList->insertItem(index < 0 ? ListCount() : index, item);
+}
+
+void ListBox::RemoveItem(int index)
+{
+    checkIndex(index);
+    delete mList->takeItem(index);
+}
+
+void ListBox::Clear()
+{
+    mList->clear();
+}
+
+int ListBox::ListCount() const
+{
+    return mList->count();
+}
+
+QString ListBox::List(int index) const
+{
+    if (index < 0 || index >= ListCount())
+        return {};
+    return mList->item(index)->text();
+}
+
+bool ListBox::Selected(int index) const
+{
+    checkIndex(index);
+    const QListWidgetItem* item = mList->item(index);
+    return mStyle == 1 ? item->checkState() == Qt::Checked : item->isSelected();
+}
+
+void ListBox::setSelected(int index, bool selected)
+{
+    checkIndex(index);
+    QListWidgetItem* item = mList->item(index);
+    if (mStyle == 1)
+        item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+    else
+        item->setSelected(selected);
+}
+
+int ListBox::ListIndex() const
+{
+    return mList->currentRow();
+}
+
+void ListBox::setListIndex(int index)
+{
+    mList->setCurrentRow(index);
+}
+
+void ListBox::setStyle(int style)
+{
+    mStyle = style;
+}
+
+const PropertyTableBase* ListBox::propertyTable() const
+{
+    using R = PropertyRow<ListBox>;
+    static const PropertyTable<ListBox> table{
+        {
+            R{"Style", {}, [](const ListBox& c) { return Variant(c.Style()); },
+              [](ListBox& c, const Variant& v) { c.setStyle(v.toInt16()); }},
+            R{"IntegralHeight", {}, [](const ListBox& c) { return Variant(c.IntegralHeight()); },
+              [](ListBox& c, const Variant& v) { c.setIntegralHeight(v.toBool()); }},
+            R{"ListCount", {}, [](const ListBox& c) { return Variant(c.ListCount()); }, {}},
+            R{"ListIndex", {}, [](const ListBox& c) { return Variant(c.ListIndex()); },
+              [](ListBox& c, const Variant& v) { c.setListIndex(v.toInt16()); }},
+        },
+        IntrinsicControl::commonTable()};
+    return &table;
+}
+
+} // namespace host

@@ -1,0 +1,221 @@
+#include "host/intrinsic/PictureBox.h"
+#include "host/Colors.h"
+#include "host/Screen.h"
+#include "host/Form.h"
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace host {
+
+PictureBox::PictureBox() : IntrinsicControl(QStringLiteral("VB.PictureBox"))
+{
+    mBackColor = std::int32_t(0x8000000F);
+    mForeColor = std::int32_t(0x80000012);
+    auto* surface = new PictureBoxWidget(*this);
+    surface->setMouseTracking(true);
+    attachWidget(surface);
+}
+
+void PictureBoxWidget::resizeEvent(QResizeEvent*)
+{
+    mOwner.fitImage();
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, mOwner.mImage);
+    if (mOwner.mBorderStyle != 0) {
+        p.setPen(Qt::darkGray);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+namespace {
+int vbButton(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+} // namespace
+
+void PictureBoxWidget::mousePressEvent(QMouseEvent* e)
+{
+    emit mOwner.MouseDown(vbButton(e->button()), vbShiftState(e->modifiers()),
+                          mOwner.fromPixelsX(e->position().x()), mOwner.fromPixelsY(e->position().y()));
+}
+
+void PictureBoxWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    emit mOwner.MouseMove(vbButton(e->buttons()), vbShiftState(e->modifiers()),
+                          mOwner.fromPixelsX(e->position().x()), mOwner.fromPixelsY(e->position().y()));
+}
+
+void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    emit mOwner.MouseUp(vbButton(e->button()), vbShiftState(e->modifiers()),
+                        mOwner.fromPixelsX(e->position().x()), mOwner.fromPixelsY(e->position().y()));
+    if (rect().contains(e->position().toPoint()))
+        emit mOwner.Click();
+}
+
+void PictureBox::fitImage()
+{
+    QWidget* w = widget();
+    if (!w || w->size() == mImage.size())
+        return;
+    QImage next(w->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    next.fill(toQColor(mBackColor));
+    QPainter p(&next);
+    p.drawImage(0, 0, mImage);
+    mImage = next;
+}
+
+void PictureBox::refreshWidget()
+{
+    if (QWidget* w = widget())
+        w->update();
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    mBorderStyle = style;
+    refreshWidget();
+}
+
+void PictureBox::setPicture(PictureRef picture)
+{
+    mPicture = std::move(picture);
+    Cls();
+}
+
+void PictureBox::setBackColor(std::int32_t color)
+{
+    IntrinsicControl::setBackColor(color);
+    Cls();
+}
+
+void PictureBox::Cls()
+{
+    fitImage();
+    mImage.fill(toQColor(mBackColor));
+    if (mPicture && mPicture->Handle()) {
+        QPainter p(&mImage);
+        p.drawImage(0, 0, mPicture->image());
+    }
+    mCurrentX = ScaleLeft();
+    mCurrentY = ScaleTop();
+    refreshWidget();
+}
+
+QPointF PictureBox::toPixel(double x, double y) const
+{
+    return {double(toPixelsX(x)), double(toPixelsY(y))};
+}
+
+void PictureBox::PSet(double x, double y, std::int32_t color)
+{
+    fitImage();
+    const QPoint pt = toPixel(x, y).toPoint();
+    if (mImage.rect().contains(pt))
+        mImage.setPixelColor(pt, toQColor(color));
+    mCurrentX = x;
+    mCurrentY = y;
+    refreshWidget();
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, std::int32_t color, bool box, bool fill)
+{
+    fitImage();
+    QPainter p(&mImage);
+    const QColor c = toQColor(color);
+    const QPoint a = toPixel(x1, y1).toPoint();
+    const QPoint b = toPixel(x2, y2).toPoint();
+    if (box) {
+        const QRect r = QRect(a, b).normalized();
+        if (fill)
+            p.fillRect(r, c);
+        else {
+            p.setPen(QPen(c, mDrawWidth));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    } else if (a != b) {
+        p.setPen(QPen(c, mDrawWidth, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a, b);
+    }
+    mCurrentX = x2;
+    mCurrentY = y2;
+    refreshWidget();
+}
+
+void PictureBox::Print(const QString& text)
+{
+    fitImage();
+    QPainter p(&mImage);
+    const QFont f = mFont ? mFont->toQFont() : QFont();
+    p.setFont(f);
+    p.setPen(toQColor(mForeColor));
+    QFontMetricsF fm(f, &mImage);
+    const QPointF at = toPixel(mCurrentX, mCurrentY);
+    p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+    // Print moves to the start of the next line.
+    mCurrentX = ScaleLeft();
+    mCurrentY += fromPixelsH(fm.height());
+    refreshWidget();
+}
+
+double PictureBox::TextWidth(const QString& text) const
+{
+    QFontMetricsF fm(mFont ? mFont->toQFont() : QFont(), &mImage);
+    double widest = 0;
+    for (const QString& line : text.split(QStringLiteral("\r\n")))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return fromPixelsW(widest);
+}
+
+double PictureBox::TextHeight(const QString& text) const
+{
+    QFontMetricsF fm(mFont ? mFont->toQFont() : QFont(), &mImage);
+    return fromPixelsH((text.count(QStringLiteral("\r\n")) + 1) * fm.height());
+}
+
+void PictureBox::PaintPicture(const StdPicture& picture, double x, double y)
+{
+    if (!picture.Handle())
+        return;
+    fitImage();
+    QPainter p(&mImage);
+    p.drawImage(toPixel(x, y), picture.image());
+    refreshWidget();
+}
+
+PictureRef PictureBox::Image() const
+{
+    return std::make_shared<StdPicture>(mImage);
+}
+
+const PropertyTableBase* PictureBox::propertyTable() const
+{
+    using R = PropertyRow<PictureBox>;
+    static const PropertyTable<PictureBox> table{
+        {
+            R{"AutoRedraw", {}, [](const PictureBox& c) { return Variant(c.AutoRedraw()); },
+              [](PictureBox& c, const Variant& v) { c.setAutoRedraw(v.toBool()); }},
+            R{"BorderStyle", {}, [](const PictureBox& c) { return Variant(c.BorderStyle()); },
+              [](PictureBox& c, const Variant& v) { c.setBorderStyle(v.toInt16()); }},
+            R{"Picture", {}, [](const PictureBox& c) { return Variant(c.Picture()); },
+              [](PictureBox& c, const Variant& v) { c.setPicture(v.toPicture()); }},
+            R{"ScaleWidth", {}, [](const PictureBox& c) { return Variant(c.ScaleWidth()); },
+              [](PictureBox& c, const Variant& v) { c.setScaleWidth(v.toDouble()); }},
+            R{"ScaleHeight", {}, [](const PictureBox& c) { return Variant(c.ScaleHeight()); },
+              [](PictureBox& c, const Variant& v) { c.setScaleHeight(v.toDouble()); }},
+            R{"CurrentX", {}, [](const PictureBox& c) { return Variant(c.CurrentX()); },
+              [](PictureBox& c, const Variant& v) { c.setCurrentX(v.toDouble()); }},
+            R{"CurrentY", {}, [](const PictureBox& c) { return Variant(c.CurrentY()); },
+              [](PictureBox& c, const Variant& v) { c.setCurrentY(v.toDouble()); }},
+        },
+        IntrinsicControl::commonTable()};
+    return &table;
+}
+
+} // namespace host

@@ -1,0 +1,54 @@
+#pragma once
+#include "host/IntrinsicControl.h"
+#include <QPointer>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace host {
+
+// VB.TextBox. The text is kept exactly as set (CR LF and every other
+// character), whatever the widget does with line ends for display.
+class TextBox : public IntrinsicControl {
+    Q_OBJECT
+public:
+    TextBox();
+
+    QString Text() const { return mText; }
+    void setText(const QString& text);
+    bool MultiLine() const { return mMultiLine; }
+    void setMultiLine(bool on);
+    int ScrollBars() const { return mScrollBars; } // 0 none, 1 horizontal, 2 vertical, 3 both
+    void setScrollBars(int bars);
+    bool Locked() const { return mLocked; }
+    void setLocked(bool on);
+    int BorderStyle() const { return mBorderStyle; }
+    void setBorderStyle(int style);
+    int Alignment() const { return mAlignment; }
+    void setAlignment(int alignment);
+
+    QPlainTextEdit* multiLineEditor() const { return mMulti; }
+    QLineEdit* lineEditor() const { return mLine; }
+
+    const PropertyTableBase* propertyTable() const override;
+
+signals:
+    void Change();
+
+private:
+    void buildEditor();
+    void showText();
+    void takeUserText();
+
+    QString mText;
+    bool mMultiLine = false;
+    int mScrollBars = 0;
+    bool mLocked = false;
+    int mBorderStyle = 1;
+    int mAlignment = 0;
+    bool mSettingText = false;
+    QPointer<QLineEdit> mLine;
+    QPointer<QPlainTextEdit> mMulti;
+};
+
+} // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+#include "host/Control.h"
+#include <QTimer>
+
+namespace host {
+
+// VB.Timer: raises Timer every Interval milliseconds while enabled; an
+// interval of 0 keeps it quiet.
+class Timer : public Control {
+    Q_OBJECT
+public:
+    Timer();
+
+    int Interval() const { return mInterval; }
+    void setInterval(int ms);
+    bool Enabled() const override { return mEnabled; }
+    void setEnabled(bool enabled) override;
+
+    const PropertyTableBase* propertyTable() const override;
+
+signals:
+    void Tick(); // the Timer event
+
+private:
+    void update();
+    QTimer mTimer;
+    int mInterval = 0;
+    bool mEnabled = true;
+};
+
+} // namespace host

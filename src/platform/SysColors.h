@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// The system colour table (index as the colour value's low byte names it),
+// as the classic 3-D desktop scheme paints it. Returns 0x00BBGGRR.
+std::uint32_t GetSysColor(int index);
+
+} // namespace platform
