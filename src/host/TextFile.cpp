@@ -1,0 +1,113 @@
+#include "host/TextFile.h"
+
+#include "host/CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+namespace host {
+namespace {
+
+QString systemMessage(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QString describeFailure(const QFileDevice& file)
+{
+    const QString message = file.errorString();
+    return message.isEmpty() ? QStringLiteral("Unknown error") : message;
+}
+
+// A directory, a pipe or a device opens fine on this system but is no form;
+// reading a device could go on for ever.
+QString refuseNonFile(const QFileInfo& info)
+{
+    if (!info.exists())
+        return systemMessage(ENOENT);
+    if (info.isDir())
+        return systemMessage(EISDIR);
+    if (!info.isFile())
+        return QStringLiteral("Not a regular file");
+    return {};
+}
+
+QString tooLarge(qint64 size)
+{
+    return QStringLiteral("File too large: %1 MB, more than the %2 MB a form file can plausibly hold")
+        .arg(double(size) / (1024 * 1024), 0, 'f', 1)
+        .arg(TextFile::MaxBytes / (1024 * 1024));
+}
+
+TextFile::Status commit(QSaveFile& file)
+{
+    if (!file.commit())
+        return {describeFailure(file)};
+    return {};
+}
+
+} // namespace
+
+TextFile::Read TextFile::read(const QString& path)
+{
+    const QFileInfo info(path);
+    if (QString refusal = refuseNonFile(info); !refusal.isEmpty())
+        return {{}, refusal};
+    if (info.size() > MaxBytes)
+        return {{}, tooLarge(info.size())};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, describeFailure(file)};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, describeFailure(file)};
+    if (bytes.size() > MaxBytes)
+        return {{}, tooLarge(bytes.size())};
+    return {CodePage::decode(bytes), {}};
+}
+
+TextFile::Status TextFile::write(const QString& path, const QString& text)
+{
+    const CodePage::Encoded encoded = CodePage::encode(text);
+    if (!encoded.ok())
+        return {QStringLiteral("The text holds %1, which the Windows-1252 code page cannot store")
+                    .arg(CodePage::describe(text, encoded.firstBad))};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {describeFailure(file)};
+    // An unfinished QSaveFile removes its temporary file when it goes away.
+    if (file.write(encoded.bytes) != encoded.bytes.size())
+        return {describeFailure(file)};
+    return commit(file);
+}
+
+TextFile::Status TextFile::copy(const QString& from, const QString& to)
+{
+    if (QString refusal = refuseNonFile(QFileInfo(from)); !refusal.isEmpty())
+        return {refusal};
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return {describeFailure(source)};
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return {describeFailure(target)};
+    constexpr qint64 Chunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(Chunk);
+        if (source.error() != QFileDevice::NoError)
+            return {describeFailure(source)};
+        if (target.write(block) != block.size())
+            return {describeFailure(target)};
+    }
+    return commit(target);
+}
+
+bool TextFile::exists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+} // namespace host

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+namespace host {
+
+// Whole-file access for form files and their companions. Every failure comes
+// back as the system's own description, ready for a warning box; nothing
+// throws. Writes go to a temporary file beside the target that is renamed over
+// it only when complete, so a failure never leaves a half-written file and an
+// existing target keeps its old content.
+class TextFile {
+public:
+    // No form comes near this; a bigger file is something else picked by
+    // mistake and would only make the window crawl.
+    static constexpr qint64 MaxBytes = qint64(64) * 1024 * 1024;
+
+    struct Status {
+        QString error;  // empty on success
+        bool ok() const { return error.isEmpty(); }
+    };
+    struct Read {
+        QString text;
+        QString error;  // empty on success
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // The whole file decoded from the 8-bit code page; any byte is accepted.
+    static Read read(const QString& path);
+    // Encodes text in the 8-bit code page and replaces path with it. Refuses,
+    // writing nothing, when the text holds a character the code page lacks.
+    static Status write(const QString& path, const QString& text);
+    // Replaces to with a byte-for-byte copy of from.
+    static Status copy(const QString& from, const QString& to);
+    static bool exists(const QString& path);
+};
+
+} // namespace host
