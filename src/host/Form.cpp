@@ -273,8 +273,10 @@ void Form::releaseControls()
     for (Control* c : controls)
         if (auto* uc = dynamic_cast<UserControl*>(c))
             uc->terminate();
-    // A control may be unloading the form from inside its own event handler.
+    // A control may be unloading the form from inside its own event handler,
+    // so it goes later; from now on it raises no events.
     for (Control* c : controls) {
+        c->blockSignals(true);
         if (QWidget* w = c->widget()) {
             w->hide();
             w->deleteLater();

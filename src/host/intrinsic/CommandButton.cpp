@@ -1,5 +1,6 @@
 #include "host/intrinsic/CommandButton.h"
 #include <QPushButton>
+#include <QThread>
 
 namespace host {
 
@@ -22,6 +23,20 @@ void CommandButton::setPicture(PictureRef picture)
 {
     mPicture = std::move(picture);
     mButton->setIcon(mPicture && mPicture->Handle() ? QIcon(QPixmap::fromImage(mPicture->image())) : QIcon());
+}
+
+void CommandButton::DrawSelected()
+{
+    mButton->setDefault(true);
+}
+
+void CommandButton::AutoClick()
+{
+    mButton->setDown(true);
+    mButton->repaint();
+    QThread::msleep(125);
+    mButton->setDown(false);
+    emit Click();
 }
 
 void CommandButton::setBackColor(std::int32_t color)

@@ -1,0 +1,56 @@
+#pragma once
+#include "app/FormText.h"
+#include "host/Form.h"
+
+namespace host {
+class ListBox;
+class TextBox;
+} // namespace host
+
+namespace app {
+
+// The main window: the seven commands of the tool, the path of the current
+// form and the project name, the control list beside the form text.
+class frmTuner : public host::Form {
+    Q_OBJECT
+public:
+    frmTuner();
+
+    // Loads a form file as the Load command does once it has a path (for a
+    // path given on the command line or dropped on the window).
+    void OpenForm(const QString& path);
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void cmdAction_Click(int index);
+    void LoadForm();
+    void SaveForm();
+    void SelectProject();
+    void ListControls();
+    void TuneControls();
+    void ShowHelp();
+    void ShowAbout();
+    void ReportMissingProject();
+    void LayoutLowerRegion();
+
+    ControlList ticks() const;
+    void showList(const ControlList& list);
+    bool copyCompanion(const QString& savedPath);
+
+    host::TextBox* txtMsg() const;
+    host::TextBox* txtForm() const;
+    host::TextBox* txtProject() const;
+    host::ListBox* lstControls() const;
+    host::Control* cmdAction(int index) const { return control(QStringLiteral("cmdAction"), index); }
+};
+
+// Warns about a failed file operation: the system's description, title
+// "Error!", the exclamation icon and an OK button.
+void WarnFailure(const QString& description);
+
+} // namespace app

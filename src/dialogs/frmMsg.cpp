@@ -1,0 +1,108 @@
+#include "dialogs/frmMsg.h"
+#include "host/App.h"
+#include "host/Events.h"
+#include "host/Screen.h"
+#include "host/intrinsic/Image.h"
+#include "host/intrinsic/Label.h"
+#include "host/intrinsic/TextBox.h"
+#include "host/intrinsic/Timer.h"
+
+namespace dialogs {
+
+namespace {
+constexpr int kOK = 0;
+constexpr int kYes = 1;
+constexpr int kNo = 2;
+constexpr int kKeyY = 89;
+constexpr int kKeyN = 78;
+} // namespace
+
+frmMsg::frmMsg() : host::Form(QStringLiteral(":/dialogs/frmMsg.frm")) {}
+
+void frmMsg::Form_Load()
+{
+    for (host::Control* c : Controls())
+        if (c->Name() == QLatin1String("cmdAction")) {
+            const int index = c->Index();
+            host::handleEvent(c, "Click()", [this, index] { cmdAction_Click(index); });
+        }
+    host::handleEvent(control("tmrStart"), "Tick()", [this] { tmrStart_Timer(); });
+
+    host::Screen::setMousePointer(0);
+    control("txtFocus")->setLeft(10000);
+    if (mYesNo)
+        controlAs<host::Image>("imgExclamatin")->setPicture(controlAs<host::Image>("imgQuestion")->Picture());
+    setCaption(QStringLiteral("%1 V %2.%3.%4")
+                   .arg(host::App::Title())
+                   .arg(host::App::Major())
+                   .arg(host::App::Minor())
+                   .arg(host::App::Revision()));
+    controlAs<host::Label>("lblWelcome")->setCaption(mCaption);
+    placeMessage();
+    controlAs<host::Label>("lblDisplay")->setCaption(mFootNote);
+    showButtons();
+}
+
+// The text box is sized to the measured message and centred above the
+// buttons; a message wider than the window is cut off on both sides.
+void frmMsg::placeMessage()
+{
+    const double w = TextWidth(mMessage);
+    const double h = TextHeight(mMessage);
+    auto* txtMsg = controlAs<host::TextBox>("txtMsg");
+    txtMsg->setWidth(w + 100);
+    txtMsg->setHeight(h + 100);
+    txtMsg->Move((ScaleWidth() - txtMsg->Width()) / 2,
+                 (ScaleHeight() - txtMsg->Height() - cmdAction(kOK)->Height()) / 2);
+    txtMsg->setText(mMessage);
+}
+
+void frmMsg::showButtons()
+{
+    cmdAction(kOK)->setVisible(!mYesNo);
+    cmdAction(kYes)->setVisible(mYesNo);
+    cmdAction(kNo)->setVisible(mYesNo);
+    if (!mYesNo)
+        return;
+    if (!mYesCaption.isEmpty())
+        cmdAction(kYes)->lateSet(QStringLiteral("Caption"), mYesCaption);
+    if (!mNoCaption.isEmpty())
+        cmdAction(kNo)->lateSet(QStringLiteral("Caption"), mNoCaption);
+}
+
+void frmMsg::tmrStart_Timer()
+{
+    host::callMethod(cmdAction(kOK), "DrawSelected");
+    control("txtFocus")->SetFocus();
+    control("tmrStart")->setEnabled(false);
+}
+
+void frmMsg::Form_KeyDown(int& keyCode, int shift)
+{
+    (void)shift;
+    if (!mYesNo)
+        host::callMethod(cmdAction(kOK), "AutoClick");
+    else if (keyCode == kKeyY)
+        host::callMethod(cmdAction(kYes), "AutoClick");
+    else if (keyCode == kKeyN)
+        host::callMethod(cmdAction(kNo), "AutoClick");
+}
+
+void frmMsg::cmdAction_Click(int index)
+{
+    switch (index) {
+    case kOK:
+        break;
+    case kYes:
+        mAnswer = 1;
+        break;
+    case kNo:
+        mAnswer = 0;
+        break;
+    default:
+        return;
+    }
+    Unload();
+}
+
+} // namespace dialogs

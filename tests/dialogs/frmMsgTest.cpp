@@ -1,0 +1,123 @@
+#include "dialogs/frmMsg.h"
+#include "host/intrinsic/Image.h"
+#include "host/intrinsic/TextBox.h"
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using dialogs::frmMsg;
+
+namespace {
+
+// Shows the dialog modal and, once it is up, presses the given keys on it
+// one after another; returns what the dialog looked like while shown.
+struct Seen {
+    bool closedByKeys = false;
+    bool okVisible = false, yesVisible = false, noVisible = false;
+    QString yesCaption, noCaption, caption;
+    QRectF message;
+    double messageTextWidth = 0, messageTextHeight = 0;
+    bool questionPicture = false;
+};
+
+Seen showAndPress(frmMsg& dialog, std::vector<Qt::Key> keys)
+{
+    Seen seen;
+    QTimer::singleShot(60, [&] {
+        seen.caption = dialog.Caption();
+        seen.okVisible = dialog.control("cmdAction", 0)->Visible();
+        seen.yesVisible = dialog.control("cmdAction", 1)->Visible();
+        seen.noVisible = dialog.control("cmdAction", 2)->Visible();
+        seen.yesCaption = dialog.control("cmdAction", 1)->lateGet("Caption").toString();
+        seen.noCaption = dialog.control("cmdAction", 2)->lateGet("Caption").toString();
+        auto* txt = dialog.control("txtMsg");
+        seen.message = QRectF(txt->Left(), txt->Top(), txt->Width(), txt->Height());
+        seen.messageTextWidth = dialog.TextWidth(dialog.Message());
+        seen.messageTextHeight = dialog.TextHeight(dialog.Message());
+        seen.questionPicture = dialog.controlAs<host::Image>("imgExclamatin")->Picture()
+            == dialog.controlAs<host::Image>("imgQuestion")->Picture();
+        for (Qt::Key k : keys) {
+            if (!dialog.isLoaded())
+                break;
+            QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == &dialog
+                ? QApplication::focusWidget()
+                : dialog.control("txtFocus")->widget();
+            QTest::keyClick(target, k);
+        }
+        seen.closedByKeys = !dialog.isLoaded();
+        if (dialog.isLoaded())
+            dialog.Unload(); // never leave a test waiting
+    });
+    dialog.Show(host::vb::Modal);
+    return seen;
+}
+
+} // namespace
+
+TEST(frmMsg, OkModeClosesOnAnyKeyAndKeepsTheAnswer)
+{
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Escape, Qt::Key_A}) {
+        frmMsg dialog;
+        dialog.setMessage("Please enter/select a project name!");
+        dialog.setsCaption("Error!");
+        dialog.setFootNote("VB Project has not been selected.");
+        const Seen seen = showAndPress(dialog, {key});
+        EXPECT_TRUE(seen.closedByKeys) << key;
+        EXPECT_TRUE(seen.okVisible);
+        EXPECT_FALSE(seen.yesVisible);
+        EXPECT_FALSE(seen.noVisible);
+        EXPECT_FALSE(seen.questionPicture);
+        EXPECT_EQ(seen.caption, "Quorvel V 1.0.2");
+        EXPECT_EQ(dialog.Answer(), 0);
+        EXPECT_EQ(dialog.Message(), "Please enter/select a project name!"); // readable after unload
+    }
+}
+
+TEST(frmMsg, YesNoModeAnswersOnlyToYAndN)
+{
+    struct Case {
+        std::vector<Qt::Key> keys;
+        int answer;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Y}, 1},
+        {{Qt::Key_Space, Qt::Key_N}, 0},
+    };
+    for (const auto& c : cases) {
+        frmMsg dialog;
+        dialog.setYesNo(true);
+        dialog.setAnswer(7);
+        dialog.setMessage("Replace it?");
+        dialog.setNoCaption("Keep");
+        const Seen seen = showAndPress(dialog, c.keys);
+        EXPECT_TRUE(seen.closedByKeys);
+        EXPECT_EQ(dialog.Answer(), c.answer);
+        EXPECT_FALSE(seen.okVisible);
+        EXPECT_TRUE(seen.yesVisible && seen.noVisible);
+        EXPECT_EQ(seen.yesCaption, "Yes");
+        EXPECT_EQ(seen.noCaption, "Keep");
+        EXPECT_TRUE(seen.questionPicture);
+    }
+}
+
+TEST(frmMsg, MessageBoxIsMeasuredPlusHundredAndCentred)
+{
+    frmMsg dialog;
+    dialog.setMessage("first line\r\na much longer second line of the message\r\nthird");
+    const Seen seen = showAndPress(dialog, {Qt::Key_Return});
+    EXPECT_DOUBLE_EQ(seen.message.width(), seen.messageTextWidth + 100);
+    EXPECT_DOUBLE_EQ(seen.message.height(), seen.messageTextHeight + 100);
+    EXPECT_DOUBLE_EQ(seen.message.left(), (dialog.ScaleWidth() - seen.message.width()) / 2);
+    EXPECT_DOUBLE_EQ(seen.message.top(), (dialog.ScaleHeight() - seen.message.height() - 375) / 2);
+}
+
+TEST(frmMsg, WideMessageOverflowsTheWindowSymmetrically)
+{
+    frmMsg dialog;
+    dialog.setMessage(QString(400, u'W'));
+    const Seen seen = showAndPress(dialog, {Qt::Key_Return});
+    EXPECT_GT(seen.message.width(), dialog.ScaleWidth());
+    EXPECT_LT(seen.message.left(), 0);
+    EXPECT_DOUBLE_EQ(seen.message.left() + seen.message.width() / 2, dialog.ScaleWidth() / 2);
+}
