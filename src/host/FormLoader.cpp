@@ -43,6 +43,12 @@ Control* createFrom(Form& form, Container& into, const Definition& def, bool ado
     } else if (auto* ic = dynamic_cast<IntrinsicControl*>(c)) {
         ic->inheritFont(into.containerFont());
         ic->applyEntries(def.properties);
+    } else {
+        // Controls without a font of their own (line, timer) still take
+        // their entries (X1 .. Y2, BorderColor, Interval).
+        for (const auto& [key, value] : def.properties.entries())
+            if (!Control::isExtenderKey(key) && c->lateHas(key))
+                c->lateSet(key, value);
     }
     applyExtender(*c, def.properties);
     if (!def.children.empty()) {

@@ -2,6 +2,7 @@
 #include "host/Colors.h"
 #include "host/Container.h"
 #include <QPainter>
+#include <cstdlib>
 
 namespace host {
 
@@ -60,10 +61,14 @@ void LineWidget::paintEvent(QPaintEvent*)
     const QPoint b = mOwner.endPixel() - origin;
     if (a == b)
         return;
+    // Straight lines are filled, not stroked: a flat-capped pen would leave
+    // out one more pixel than the end point.
+    const QColor color = toQColor(mOwner.BorderColor());
+    const int bw = mOwner.BorderWidth();
     if (a.y() == b.y())
-        p.drawLine(QPoint(std::min(a.x(), b.x()), a.y()), QPoint(std::max(a.x(), b.x()) - 1, a.y()));
+        p.fillRect(QRect(std::min(a.x(), b.x()), a.y(), std::abs(b.x() - a.x()), bw), color);
     else if (a.x() == b.x())
-        p.drawLine(QPoint(a.x(), std::min(a.y(), b.y())), QPoint(a.x(), std::max(a.y(), b.y()) - 1));
+        p.fillRect(QRect(a.x(), std::min(a.y(), b.y()), bw, std::abs(b.y() - a.y())), color);
     else
         p.drawLine(a, b);
 }
