@@ -1,4 +1,5 @@
 #include "app/ControlClasses.h"
+#include "controls/border/LumBorder.h"
 #include "host/ControlRegistry.h"
 
 namespace app {
@@ -6,6 +7,7 @@ namespace app {
 void registerControlClasses()
 {
     // One line per control class: host::registerUserControl<LumX>("Quorvel.LumX");
+    host::registerUserControl<controls::LumBorder>("Quorvel.LumBorder");
 }
 
 } // namespace app
