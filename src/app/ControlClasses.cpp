@@ -1,5 +1,6 @@
 #include "app/ControlClasses.h"
 #include "controls/border/LumBorder.h"
+#include "controls/commdlg/LumCommDlg.h"
 #include "host/ControlRegistry.h"
 
 namespace app {
@@ -8,6 +9,7 @@ void registerControlClasses()
 {
     // One line per control class: host::registerUserControl<LumX>("Quorvel.LumX");
     host::registerUserControl<controls::LumBorder>("Quorvel.LumBorder");
+    host::registerUserControl<controls::LumCommDlg>("Quorvel.LumCommDlg");
 }
 
 } // namespace app
