@@ -1,6 +1,7 @@
 #include "app/ControlClasses.h"
 #include "controls/border/LumBorder.h"
 #include "controls/commdlg/LumCommDlg.h"
+#include "controls/formpos/LumFormPos.h"
 #include "host/ControlRegistry.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void registerControlClasses()
     // One line per control class: host::registerUserControl<LumX>("Quorvel.LumX");
     host::registerUserControl<controls::LumBorder>("Quorvel.LumBorder");
     host::registerUserControl<controls::LumCommDlg>("Quorvel.LumCommDlg");
+    host::registerUserControl<controls::LumFormPos>("Quorvel.LumFormPos");
 }
 
 } // namespace app

@@ -1,0 +1,168 @@
+#include "controls/formpos/LumFormPos.h"
+#include "controls/formpos/FormPosMarker.h"
+#include "controls/formpos/StoredPlace.h"
+#include "host/PropertyTable.h"
+#include "host/Screen.h"
+#include <cmath>
+
+namespace controls {
+
+using host::vb::Minimized;
+using host::vb::Normal;
+
+namespace {
+
+// A window's size moves in whole pixels. A minimum between two pixel sizes
+// takes the larger one, so that the window is never below it (4400 twips at
+// 15 twips per pixel would otherwise round to 4395).
+double wholePixels(double twips, double twipsPerPixel)
+{
+    return std::ceil(twips / twipsPerPixel - 1e-9) * twipsPerPixel;
+}
+
+} // namespace
+
+LumFormPos::LumFormPos() : host::UserControl(QStringLiteral("Quorvel.LumFormPos")) {}
+
+void LumFormPos::setMinHeight(std::int32_t New_MinHeight)
+{
+    mMinHeight = New_MinHeight;
+    PropertyChanged(QStringLiteral("MinHeight"));
+}
+
+void LumFormPos::setMinWidth(std::int32_t New_MinWidth)
+{
+    mMinWidth = New_MinWidth;
+    PropertyChanged(QStringLiteral("MinWidth"));
+}
+
+void LumFormPos::setCenterForm(bool New_CenterForm)
+{
+    mCenterForm = New_CenterForm;
+    PropertyChanged(QStringLiteral("CenterForm"));
+}
+
+void LumFormPos::setRememberFormPosition(bool New_RememberFormPosition)
+{
+    mRememberFormPosition = New_RememberFormPosition;
+    PropertyChanged(QStringLiteral("RememberFormPosition"));
+}
+
+void LumFormPos::ReadProperties(const host::PropertyBag& bag)
+{
+    if (Ambient().UserMode) {
+        bindTo(parentForm());
+        // It has nothing to show in a running program and must not catch
+        // the clicks meant for what lies beneath it.
+        widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    host::UserControl::ReadProperties(bag);
+}
+
+void LumFormPos::bindTo(host::Form* form)
+{
+    mParentForm = form;
+    if (!form)
+        return;
+    connect(form, &host::Form::Loaded, this, &LumFormPos::ParentForm_Load);
+    connect(form, &host::Form::Resized, this, &LumFormPos::ParentForm_Resize);
+    connect(form, &host::Form::Unloaded, this, &LumFormPos::ParentForm_Unload);
+}
+
+void LumFormPos::Terminate()
+{
+    if (mParentForm)
+        disconnect(mParentForm, nullptr, this, nullptr);
+    mParentForm = nullptr;
+}
+
+void LumFormPos::ParentForm_Load()
+{
+    host::Form& form = *mParentForm;
+    if (mRememberFormPosition) {
+        const StoredPlace stored(form.objectName());
+        form.setWindowState(stored.WindowState());
+        if (form.WindowState() == Normal) {
+            form.setWidth(stored.Number(QStringLiteral("Width"), form.Width()));
+            form.setHeight(stored.Number(QStringLiteral("Height"), form.Height()));
+            form.setLeft(stored.Number(QStringLiteral("Left"), (host::Screen::Width() - form.Width()) / 2));
+            form.setTop(stored.Number(QStringLiteral("Top"), (host::Screen::Height() - form.Height()) / 2));
+        }
+    }
+    if (mCenterForm && form.WindowState() == Normal)
+        centre(form);
+}
+
+void LumFormPos::centre(host::Form& form)
+{
+    form.Move((host::Screen::Width() - form.Width()) / 2, (host::Screen::Height() - form.Height()) / 2,
+              form.Width(), form.Height());
+}
+
+void LumFormPos::ParentForm_Resize()
+{
+    host::Form& form = *mParentForm;
+    if (form.WindowState() == Minimized)
+        return;
+    // Each change raises the form's Resize again, which comes back here.
+    if (form.Width() < mMinWidth)
+        form.setWidth(wholePixels(mMinWidth, host::Screen::TwipsPerPixelX()));
+    if (form.Height() < mMinHeight)
+        form.setHeight(wholePixels(mMinHeight, host::Screen::TwipsPerPixelY()));
+}
+
+void LumFormPos::ParentForm_Unload()
+{
+    host::Form& form = *mParentForm;
+    StoredPlace stored(form.objectName());
+    const int state = form.WindowState();
+    stored.Store(QStringLiteral("WindowState"), state);
+    if (state != Normal || !mRememberFormPosition)
+        return;
+    stored.Store(QStringLiteral("Left"), form.Left());
+    stored.Store(QStringLiteral("Top"), form.Top());
+    stored.Store(QStringLiteral("Width"), form.Width());
+    stored.Store(QStringLiteral("Height"), form.Height());
+}
+
+void LumFormPos::Resize()
+{
+    if (Width() != kOwnWidth || Height() != kOwnHeight)
+        Move(Left(), Top(), kOwnWidth, kOwnHeight);
+}
+
+void LumFormPos::Paint()
+{
+    if (!Ambient().UserMode)
+        FormPosMarker::paint(*widget());
+}
+
+const host::PropertyTableBase* LumFormPos::propertyTable() const
+{
+    using host::Variant;
+    using R = host::PropertyRow<LumFormPos>;
+    static const host::PropertyTable<LumFormPos> table{
+        {
+            R{"MinHeight", "MinHeight", [](const LumFormPos& c) { return Variant(c.MinHeight()); },
+              [](LumFormPos& c, const Variant& v) { c.setMinHeight(v.toInt32()); },
+              [](LumFormPos& c, const Variant& v) { c.mMinHeight = v.toInt32(); },
+              [](const LumFormPos&) { return Variant(3000); }},
+            R{"MinWidth", "MinWidth", [](const LumFormPos& c) { return Variant(c.MinWidth()); },
+              [](LumFormPos& c, const Variant& v) { c.setMinWidth(v.toInt32()); },
+              [](LumFormPos& c, const Variant& v) { c.mMinWidth = v.toInt32(); },
+              [](const LumFormPos&) { return Variant(3000); }},
+            R{"CenterForm", "CenterForm", [](const LumFormPos& c) { return Variant(c.CenterForm()); },
+              [](LumFormPos& c, const Variant& v) { c.setCenterForm(v.toBool()); },
+              [](LumFormPos& c, const Variant& v) { c.mCenterForm = v.toBool(); },
+              [](const LumFormPos&) { return Variant(true); }},
+            R{"RememberFormPosition", "RememberFormPosition",
+              [](const LumFormPos& c) { return Variant(c.RememberFormPosition()); },
+              [](LumFormPos& c, const Variant& v) { c.setRememberFormPosition(v.toBool()); },
+              [](LumFormPos& c, const Variant& v) { c.mRememberFormPosition = v.toBool(); },
+              [](const LumFormPos&) { return Variant(true); }},
+        },
+        host::Control::extenderTable()};
+    return &table;
+}
+
+} // namespace controls
