@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+// The form-tuning logic: scanning a form's text for control declarations and
+// giving the ticked ones a new project qualifier. Plain values only, so the
+// window, the command line and the tests share it.
+namespace app {
+
+// The rest of a "Begin" line, e.g. "OldKit.Knob knbGain", with its tick.
+struct ControlEntry {
+    QString text;
+    bool ticked = false;
+
+    bool operator==(const ControlEntry&) const = default;
+};
+using ControlList = std::vector<ControlEntry>;
+
+// One rewritten declaration. position (0-based) and line (1-based) refer to
+// the text as it stood when this rewrite was made.
+struct Rewrite {
+    QString oldText;
+    QString newText;
+    qsizetype position = 0;
+    qsizetype line = 0;
+
+    bool operator==(const Rewrite&) const = default;
+};
+
+// A ticked entry that changed nothing, by its index in the list.
+struct Skip {
+    enum class Reason { EmptyEntry, NotFound };
+    qsizetype index = 0;
+    Reason reason = Reason::NotFound;
+
+    bool operator==(const Skip&) const = default;
+};
+
+struct TuneOutcome {
+    // The project name was empty: nothing was changed and the caller shows
+    // MissingProjectMessage (the window in its message dialog).
+    bool missingProjectName = false;
+    QString formText;       // the text after all rewrites
+    ControlList controls;   // scanned afresh from formText, all unticked
+    std::vector<Rewrite> rewrites;
+    std::vector<Skip> skipped;
+};
+
+// The message dialog's texts for a Tune without a project name.
+QString MissingProjectMessage();
+QString MissingProjectCaption();
+QString MissingProjectFootNote();
+
+ControlList ListControls(QStringView asFormText);
+TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls,
+                         const QString& asProjectName);
+QString GetProjectName(const QString& asPath);
+QString ShowHelp();
+
+} // namespace app

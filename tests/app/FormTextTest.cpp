@@ -1,0 +1,286 @@
+#include "app/FormText.h"
+#include "host/TextFile.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace app;
+
+namespace {
+
+QString crlf(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+
+const QString kLedger = crlf({
+    "VERSION 5.00",
+    "Begin VB.Form frmLedger",
+    "   Begin OldKit.Gauge ggeLevel",
+    "      BeginProperty Font",
+    "      EndProperty",
+    "   Begin OldKit.Knob knbGain",
+    "   Begin OldKit.Knob knbGain",
+    "   Begin VB.Label lblName",
+    "' Begin the transfer",
+    "Begin FormKit.Dial dlSpeed",
+});
+
+QStringList texts(const ControlList& list)
+{
+    QStringList out;
+    for (const ControlEntry& e : list)
+        out << e.text;
+    return out;
+}
+
+ControlList ticked(const QStringList& entries, const std::vector<int>& ticks)
+{
+    ControlList list;
+    for (const QString& e : entries)
+        list.push_back({e, false});
+    for (int t : ticks)
+        list[t].ticked = true;
+    return list;
+}
+
+// The retargeting steps done literally, one full search and copy per tick:
+// the yardstick for the real implementation.
+TuneOutcome tuneLiterally(QString text, const ControlList& list, const QString& name)
+{
+    TuneOutcome out;
+    for (const ControlEntry& e : list) {
+        if (!e.ticked || e.text.isEmpty())
+            continue;
+        const qsizetype at = text.indexOf(e.text);
+        if (at < 0)
+            continue;
+        const qsizetype dot = e.text.indexOf(u'.');
+        const QString with = dot < 0 ? name + u'.' + e.text : name + e.text.mid(dot);
+        out.rewrites.push_back({e.text, with, at, 1 + text.left(at).count(u'\r')});
+        text = text.left(at) + with + text.mid(at + e.text.size());
+    }
+    out.formText = text;
+    return out;
+}
+
+} // namespace
+
+TEST(ListControls, ExampleFormListsUserControlsAndTheComment)
+{
+    EXPECT_EQ(texts(ListControls(kLedger)),
+              QStringList({"OldKit.Gauge ggeLevel", "OldKit.Knob knbGain", "OldKit.Knob knbGain", "the transfer"}));
+    for (const ControlEntry& e : ListControls(kLedger))
+        EXPECT_FALSE(e.ticked);
+}
+
+TEST(ListControls, EdgesOfTheScan)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {"lower-case begin is no declaration", "begin Kit.A a\r\n", {}},
+        {"lower-case vb qualifier is listed", "Begin vb.Label l\r\n", {"vb.Label l"}},
+        {"trailing blanks and tabs kept", "\tBegin Kit.A a  \t\r\n", {"Kit.A a  \t"}},
+        {"Begin inside a word counts", "xBeginner\r\n", {"er"}},
+        {"unqualified Form class is left out", "Begin Former f\r\n", {}},
+        {"project starting with Form is left out too", "Begin FormLib.X x\r\n", {}},
+        {"LF alone does not end the entry", "Begin Kit.A a\nBegin Kit.B b\r\n", {"Kit.A a\nBegin Kit.B b", "Kit.B b"}},
+        {"overlapping Begins are each visited", "BeginBegin X\r", {"egin X", "X"}},
+        {"blank then CR gives an empty entry", "Begin \r\nBegin Kit.A a\r\n", {"", "Kit.A a"}},
+        {"Begin right at a line end gives no entry", "Begin\r\nBegin Kit.A a\r\n", {"Kit.A a"}},
+        {"last line without a line end runs to the end", "Begin Kit.A a\r\nBegin Kit.B b", {"Kit.A a", "Kit.B b"}},
+        {"Begin and one character at the end is empty", "Begin Kit.A a\r\nBegin ", {"Kit.A a", ""}},
+        {"Begin at the very end gives nothing", "Begin Kit.A a\r\nBegin", {"Kit.A a"}},
+        {"short remainder after Begin is compared as is", "Begin VB", {"VB"}},
+        {"NUL bytes are ordinary text", QString::fromLatin1("Begin Kit.A\0a\r", 14), {QString::fromLatin1("Kit.A\0a", 7)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texts(ListControls(c.text)), c.entries) << c.name;
+}
+
+TEST(TuneControls, ExampleTicksRewriteFirstOccurrences)
+{
+    const TuneOutcome out = TuneControls(kLedger, ticked(texts(ListControls(kLedger)), {0, 2}), "NewKit");
+    ASSERT_FALSE(out.missingProjectName);
+    QStringList lines = out.formText.split("\r\n");
+    EXPECT_EQ(lines[2], "   Begin NewKit.Gauge ggeLevel");
+    EXPECT_EQ(lines[5], "   Begin NewKit.Knob knbGain");
+    EXPECT_EQ(lines[6], "   Begin OldKit.Knob knbGain");
+    EXPECT_EQ(texts(out.controls),
+              QStringList({"NewKit.Gauge ggeLevel", "NewKit.Knob knbGain", "OldKit.Knob knbGain", "the transfer"}));
+    for (const ControlEntry& e : out.controls)
+        EXPECT_FALSE(e.ticked);
+    ASSERT_EQ(out.rewrites.size(), 2u);
+    EXPECT_EQ(out.rewrites[0], (Rewrite{"OldKit.Gauge ggeLevel", "NewKit.Gauge ggeLevel", 48, 3}));
+    EXPECT_EQ(out.rewrites[1].line, 6);
+    EXPECT_EQ(out.formText.mid(out.rewrites[1].position, 19), "NewKit.Knob knbGain");
+}
+
+TEST(TuneControls, Consequences)
+{
+    const QStringList entries = texts(ListControls(kLedger));
+    struct Case {
+        const char* name;
+        std::vector<int> ticks;
+        QString project;
+        QString changedLine;
+        int lineIndex;
+    };
+    const Case cases[] = {
+        {"comment entry without a dot gets name and dot", {3}, "NewKit", "' Begin NewKit.the transfer", 8},
+        {"only the second array member ticked rewrites the first", {2}, "NewKit", "   Begin NewKit.Knob knbGain", 5},
+        {"both array members ticked rewrite both", {1, 2}, "NewKit", "   Begin NewKit.Knob knbGain", 6},
+        {"same name as the old qualifier changes nothing", {0, 1, 2}, "OldKit", "   Begin OldKit.Knob knbGain", 5},
+        {"the name is inserted unchecked", {0}, "a b.c", "   Begin a b.c.Gauge ggeLevel", 2},
+    };
+    for (const Case& c : cases) {
+        const TuneOutcome out = TuneControls(kLedger, ticked(entries, c.ticks), c.project);
+        EXPECT_EQ(out.formText.split("\r\n")[c.lineIndex], c.changedLine) << c.name;
+        EXPECT_EQ(out.formText, tuneLiterally(kLedger, ticked(entries, c.ticks), c.project).formText) << c.name;
+    }
+}
+
+TEST(TuneControls, TickedTextIsRewrittenWhereverItFirstStands)
+{
+    const QString text = crlf({"Begin Kit.Knob k10", "Begin Kit.Knob k1"});
+    const TuneOutcome out = TuneControls(text, ticked({"Kit.Knob k10", "Kit.Knob k1"}, {1}), "New");
+    EXPECT_EQ(out.formText, crlf({"Begin New.Knob k10", "Begin Kit.Knob k1"}));
+
+    // Two rewrites on the first line spell the third ticked text there, so
+    // that is where it first occurs now.
+    const QString spelled = crlf({"Begin ax.a y.b", "Begin aK.a K.b"});
+    const ControlList list = ticked({"y.b", "x.a", "aK.a K.b"}, {0, 1, 2});
+    EXPECT_EQ(TuneControls(spelled, list, "K").formText, crlf({"Begin K.a K.b", "Begin aK.a K.b"}));
+}
+
+TEST(TuneControls, NoTickRebuildsTheSameListUnticked)
+{
+    ControlList list = ListControls(kLedger);
+    const TuneOutcome out = TuneControls(kLedger, list, "NewKit");
+    EXPECT_EQ(out.formText, kLedger);
+    EXPECT_EQ(out.controls, list);
+    EXPECT_TRUE(out.rewrites.empty());
+}
+
+TEST(TuneControls, EmptyProjectNameChangesNothingAndKeepsTicks)
+{
+    const ControlList list = ticked(texts(ListControls(kLedger)), {0, 3});
+    const TuneOutcome out = TuneControls(kLedger, list, "");
+    EXPECT_TRUE(out.missingProjectName);
+    EXPECT_EQ(out.formText, kLedger);
+    EXPECT_EQ(out.controls, list);
+    EXPECT_EQ(MissingProjectMessage(), "Please enter/select a project name!");
+}
+
+// Ticking the entry of "Begin " + CR would find the empty text at the start
+// and put "NewKit." in front of the whole form.
+TEST(TuneControls, EmptyEntryIsSkippedNotPrefixedToTheForm)
+{
+    const QString text = crlf({"VERSION 5.00", "Begin ", "Begin Kit.A a"});
+    const TuneOutcome out = TuneControls(text, ticked({"", "Kit.A a"}, {0, 1}), "NewKit");
+    EXPECT_EQ(out.formText, crlf({"VERSION 5.00", "Begin ", "Begin NewKit.A a"}));
+    ASSERT_EQ(out.skipped.size(), 1u);
+    EXPECT_EQ(out.skipped[0], (Skip{0, Skip::Reason::EmptyEntry}));
+}
+
+TEST(TuneControls, StaleListAfterHelpFindsNothing)
+{
+    const TuneOutcome out = TuneControls(ShowHelp(), ticked(texts(ListControls(kLedger)), {0, 1}), "NewKit");
+    EXPECT_EQ(out.formText, ShowHelp());
+    EXPECT_TRUE(out.controls.empty());
+    EXPECT_EQ(out.skipped, (std::vector<Skip>{{0, Skip::Reason::NotFound}, {1, Skip::Reason::NotFound}}));
+}
+
+// Declarations drawn from tiny pools make every kind of overlap likely:
+// texts inside other texts, names that make a ticked text appear anew,
+// repeated entries without a dot, line ends in names. The result must be the
+// literal one.
+TEST(TuneControls, AgreesWithTheLiteralStepsOnRandomForms)
+{
+    QRandomGenerator random(20240611);
+    const QStringList qualifiers = {"K", "aK", "Ka", "b", ""};
+    const QStringList controls = {"a", "b", "ab", "a b", "K.b"};
+    const QStringList projects = {"K", "aK", "a", "Ka.b", "b", "K\r", "a.K", "Begin"};
+    const QString letters = "Kab. \r";
+    auto pick = [&](const QStringList& from) { return from[random.bounded(from.size())]; };
+    auto junk = [&](int length) {
+        QString s;
+        for (int i = 0; i < length; ++i)
+            s += letters[random.bounded(letters.size())];
+        return s;
+    };
+    for (int round = 0; round < 6000; ++round) {
+        QString text;
+        for (int line = random.bounded(1, 8); line > 0; --line) {
+            switch (random.bounded(3)) {
+            case 0: text += "Begin " + pick(qualifiers) + "." + pick(controls); break;
+            case 1: text += "Begin " + pick(controls); break;
+            default: text += junk(random.bounded(6)); break;
+            }
+            if (line > 1 || random.bounded(2))
+                text += "\r\n";
+        }
+        ControlList list = ListControls(text);
+        for (int extra = random.bounded(4); extra > 0; --extra)
+            list.insert(list.begin() + random.bounded(qsizetype(list.size()) + 1), {junk(random.bounded(1, 4)), false});
+        for (ControlEntry& e : list)
+            e.ticked = random.bounded(3) != 0;
+        const QString name = pick(projects);
+        const TuneOutcome real = TuneControls(text, list, name);
+        const TuneOutcome literal = tuneLiterally(text, list, name);
+        ASSERT_EQ(real.formText, literal.formText)
+            << "round " << round << " text " << text.toStdString() << " name " << name.toStdString();
+        ASSERT_EQ(real.rewrites, literal.rewrites) << "round " << round;
+    }
+}
+
+TEST(TuneControls, RealFormsRetargetEveryEntryAsTheLiteralStepsDo)
+{
+    const QDir corpus(QUORVEL_CORPUS_DIR);
+    const QStringList forms = corpus.entryList({"*.frm"}, QDir::Files);
+    ASSERT_GE(forms.size(), 30);
+    for (const QString& form : forms) {
+        const host::TextFile::Read read = host::TextFile::read(corpus.filePath(form));
+        ASSERT_TRUE(read.ok()) << form.toStdString();
+        ControlList list = ListControls(read.text);
+        for (ControlEntry& e : list)
+            e.ticked = true;
+        const TuneOutcome out = TuneControls(read.text, list, "Quorvel");
+        const TuneOutcome literal = tuneLiterally(read.text, list, "Quorvel");
+        EXPECT_EQ(out.formText, literal.formText) << form.toStdString();
+        EXPECT_EQ(out.rewrites, literal.rewrites) << form.toStdString();
+        EXPECT_EQ(out.rewrites.size() + out.skipped.size(), list.size()) << form.toStdString();
+    }
+}
+
+TEST(GetProjectName, FromPaths)
+{
+    const std::pair<QString, QString> cases[] = {
+        {R"(C:\Work\Ledger\NewKit.vbp)", "NewKit"},
+        {"NewKit.vbp", "NewKit.vbp"},
+        {R"(C:\Work\NewKit)", "Ne"},
+        {R"(C:\Work\Kit.vbp)", "Kit"},
+        {"/home/me/vb/NewKit.vbp", "NewKit"},
+        {R"(/home/me\vb/Mixed.vbp)", "Mixed"},
+        {"/home/me/vb.dir/Kit.VBP", "Kit"},
+        {"/home/me/.vbp", ""},
+        {"/home/me/Kit", ""},
+        {"/home/me/", ""},
+        {"", ""},
+    };
+    for (const auto& [path, name] : cases)
+        EXPECT_EQ(GetProjectName(path), name) << path.toStdString();
+}
+
+TEST(ShowHelp, SevenLinesWithoutFinalLineEnd)
+{
+    EXPECT_EQ(ShowHelp(), "To correct a project name in user controls on VB form:\r\n\r\n"
+                          "1. Select VB form containing User Controls.\r\n"
+                          "2. Select VB project to which this form will belong.\r\n"
+                          "3. Select User Controls to tune\r\n"
+                          "4. Click Tune button\r\n"
+                          "5. Save the form");
+}
