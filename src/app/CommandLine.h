@@ -1,0 +1,39 @@
+#pragma once
+#include "app/CommandOptions.h"
+#include "app/FormText.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace app {
+
+// The quorvel command line: the same listing and retargeting as the window,
+// for scripts and for people who know which entries they want.
+class CommandLine {
+public:
+    enum Status { Ok = 0, Failed = 1, NoProjectName = 2, Usage = 64 };
+
+    CommandLine(QTextStream& out, QTextStream& err);
+
+    // arguments without the program name
+    int run(const QStringList& arguments);
+
+    static QString usage();
+    static QString version();
+
+private:
+    int list(const CommandOptions& options);
+    int tune(const CommandOptions& options);
+    int fail(const QString& message);
+    int usageError(const QString& message);
+    bool readForm(const QString& path, QString& text);
+    bool chooseTicks(const CommandOptions& options, ControlList& controls);
+    bool resolveProjectName(const CommandOptions& options, QString& name, int& status);
+    void reportOutcome(const TuneOutcome& outcome, const ControlList& ticked);
+
+    QTextStream& mOut;
+    QTextStream& mErr;
+};
+
+} // namespace app

@@ -1,0 +1,165 @@
+#include "app/CommandOptions.h"
+
+#include <QSet>
+
+namespace app {
+namespace {
+
+const QStringList kListOptions = {QStringLiteral("--json")};
+const QStringList kTuneOptions = {
+    QStringLiteral("--project"), QStringLiteral("--project-file"), QStringLiteral("--tick"),
+    QStringLiteral("--all"), QStringLiteral("--qualifier"), QStringLiteral("--output"),
+    QStringLiteral("--in-place"), QStringLiteral("--copy-frx"),
+};
+
+bool takesValue(const QString& name)
+{
+    return name == u"--project" || name == u"--project-file" || name == u"--tick"
+        || name == u"--qualifier" || name == u"--output";
+}
+
+class Parser {
+public:
+    explicit Parser(CommandOptions& options) : mOptions(options) {}
+
+    void parse(const QStringList& arguments);
+
+private:
+    void option(const QString& name, const std::optional<QString>& value);
+    void setOnce(std::optional<QString>& slot, const QString& name, const QString& value);
+    void setFlag(bool& flag, const QString& name, const std::optional<QString>& value);
+    void positional(const QString& argument);
+    void checkApplicable();
+    void error(const QString& message)
+    {
+        if (mOptions.error.isEmpty())
+            mOptions.error = message;
+    }
+
+    CommandOptions& mOptions;
+    QStringList mSeen;
+};
+
+void Parser::parse(const QStringList& arguments)
+{
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (optionsEnded || argument == u"-" || !argument.startsWith(u'-')) {
+            positional(argument);
+            continue;
+        }
+        if (argument == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = argument == u"-o" ? QStringLiteral("--output") : argument;
+        std::optional<QString> value;
+        if (const qsizetype equals = name.indexOf(u'='); name.startsWith(u"--") && equals > 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        }
+        if (takesValue(name) && !value) {
+            if (i + 1 == arguments.size()) {
+                error(QStringLiteral("option %1 needs a value").arg(argument));
+                continue;
+            }
+            value = arguments[++i];
+        }
+        option(name, value);
+    }
+    if (mOptions.command != u"help" && mOptions.command != u"version")
+        checkApplicable();
+}
+
+void Parser::option(const QString& name, const std::optional<QString>& value)
+{
+    if (name == u"--help" || name == u"-h") {
+        mOptions.command = QStringLiteral("help");
+    } else if (name == u"--version") {
+        if (mOptions.command != u"help")
+            mOptions.command = QStringLiteral("version");
+    } else if (name == u"--json") {
+        setFlag(mOptions.json, name, value);
+    } else if (name == u"--all") {
+        setFlag(mOptions.all, name, value);
+    } else if (name == u"--in-place") {
+        setFlag(mOptions.inPlace, name, value);
+    } else if (name == u"--copy-frx") {
+        setFlag(mOptions.copyFrx, name, value);
+    } else if (name == u"--tick") {
+        mOptions.ticks.append(*value);
+    } else if (name == u"--project") {
+        setOnce(mOptions.project, name, *value);
+    } else if (name == u"--project-file") {
+        setOnce(mOptions.projectFile, name, *value);
+    } else if (name == u"--qualifier") {
+        setOnce(mOptions.qualifier, name, *value);
+    } else if (name == u"--output") {
+        setOnce(mOptions.output, QStringLiteral("-o/--output"), *value);
+    } else {
+        error(QStringLiteral("unknown option %1").arg(name));
+        return;
+    }
+    mSeen.append(name);
+}
+
+void Parser::setOnce(std::optional<QString>& slot, const QString& name, const QString& value)
+{
+    if (slot)
+        error(QStringLiteral("%1 is given twice").arg(name));
+    slot = value;
+}
+
+void Parser::setFlag(bool& flag, const QString& name, const std::optional<QString>& value)
+{
+    if (value)
+        error(QStringLiteral("option %1 takes no value").arg(name));
+    flag = true;
+}
+
+void Parser::positional(const QString& argument)
+{
+    if (!mOptions.command.isEmpty() || argument.startsWith(u'-')) {
+        mOptions.files.append(argument);
+        return;
+    }
+    if (argument != u"list" && argument != u"tune")
+        error(QStringLiteral("unknown command '%1'").arg(argument));
+    mOptions.command = argument;
+}
+
+void Parser::checkApplicable()
+{
+    if (mOptions.command.isEmpty()) {
+        error(QStringLiteral("no command given"));
+        return;
+    }
+    const QStringList& allowed = mOptions.command == u"list" ? kListOptions : kTuneOptions;
+    for (const QString& name : std::as_const(mSeen)) {
+        if (!allowed.contains(name))
+            error(QStringLiteral("option %1 does not apply to %2").arg(name, mOptions.command));
+    }
+    if (mOptions.files.size() != 1)
+        error(mOptions.files.isEmpty() ? QStringLiteral("no form file given")
+                                       : QStringLiteral("give one form file, not %1").arg(mOptions.files.size()));
+    if (mOptions.command != u"tune")
+        return;
+    if (mOptions.project.has_value() == mOptions.projectFile.has_value())
+        error(QStringLiteral("give either --project NAME or --project-file PATH"));
+    if (int(!mOptions.ticks.isEmpty()) + int(mOptions.all) + int(mOptions.qualifier.has_value()) != 1)
+        error(QStringLiteral("give one of --tick N[,N...], --all or --qualifier OLD"));
+    if (mOptions.output.has_value() == mOptions.inPlace)
+        error(QStringLiteral("give either -o OUT.frm or --in-place"));
+}
+
+} // namespace
+
+CommandOptions CommandOptions::parse(const QStringList& arguments)
+{
+    CommandOptions options;
+    Parser(options).parse(arguments);
+    return options;
+}
+
+} // namespace app
