@@ -107,8 +107,12 @@ void TextBox::setLocked(bool on)
 void TextBox::setBorderStyle(int style)
 {
     mBorderStyle = style;
-    if (mMulti)
+    if (mMulti) {
         mMulti->setFrameShape(style ? QFrame::StyledPanel : QFrame::NoFrame);
+        // The classic edit control keeps its text a pixel or two from the
+        // edge; the text boxes of the windows are sized with that in mind.
+        mMulti->document()->setDocumentMargin(style ? 2 : 1);
+    }
     if (mLine)
         mLine->setFrame(style != 0);
 }
