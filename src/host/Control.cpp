@@ -1,5 +1,6 @@
 #include "host/Control.h"
 #include "host/Container.h"
+#include "host/AlignedControls.h"
 #include "host/Form.h"
 #include <QVariant>
 
@@ -132,6 +133,17 @@ void Control::ZOrder(int position)
         w->lower();
 }
 
+void Control::setAlign(int align)
+{
+    if (!Alignable())
+        throw VbError::noSuchMember(QStringLiteral("Align"));
+    if (align < 0 || align > 4)
+        throw VbError::invalidCall();
+    mAlign = align;
+    if (auto* form = dynamic_cast<Form*>(mContainer))
+        arrangeAlignedControls(*form);
+}
+
 bool Control::isExtenderKey(const QString& key)
 {
     static const QStringList keys{"Left", "Top", "Width", "Height", "Index", "Visible", "Enabled",
@@ -144,6 +156,8 @@ void Control::applyExtender(const PropertyBag& entries)
 {
     for (const auto& [key, value] : entries.entries()) {
         if (!isExtenderKey(key) || key.compare("Index", Qt::CaseInsensitive) == 0)
+            continue;
+        if (key.compare("Align", Qt::CaseInsensitive) == 0 && !Alignable())
             continue;
         if (lateHas(key))
             lateSet(key, value);
@@ -174,6 +188,8 @@ const PropertyTableBase* Control::extenderTable()
           [](Control& c, const Variant& v) { c.setToolTipText(v.toString()); }},
         R{"Tag", {}, [](const Control& c) { return Variant(c.Tag()); },
           [](Control& c, const Variant& v) { c.setTag(v.toString()); }},
+        R{"Align", {}, [](const Control& c) { return Variant(c.Align()); },
+          [](Control& c, const Variant& v) { c.setAlign(v.toInt16()); }},
     };
     return &table;
 }

@@ -63,6 +63,13 @@ public:
     // 0 brings the control to the front of its siblings, 1 sends it back.
     void ZOrder(int position = 0);
 
+    // Align (0 none, 1 top, 2 bottom, 3 left, 4 right) holds a control that
+    // sits directly on a form to that edge of the form's inside, across it;
+    // only controls that declare themselves alignable offer it.
+    virtual bool Alignable() const { return false; }
+    int Align() const { return mAlign; }
+    void setAlign(int align);
+
     // The entries of a definition that the host itself applies.
     static bool isExtenderKey(const QString& key);
     void applyExtender(const PropertyBag& entries);
@@ -89,6 +96,7 @@ private:
     Container* mContainer = nullptr;
     Form* mForm = nullptr;
     bool mVisible = true;
+    int mAlign = 0;
     int mTabIndex = 0;
     QString mTag;
     QString mToolTip;

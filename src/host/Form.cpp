@@ -1,4 +1,5 @@
 #include "host/Form.h"
+#include "host/AlignedControls.h"
 #include "host/Colors.h"
 #include "host/FormLoader.h"
 #include "host/Screen.h"
@@ -293,6 +294,7 @@ void Form::dispatchResize()
     if (now == mLastResize && WindowState() != vb::Minimized)
         return;
     mLastResize = now;
+    arrangeAlignedControls(*this);
     Form_Resize();
     emit Resized();
 }

@@ -2,6 +2,8 @@
 #include "host/Form.h"
 #include "host/FormLoader.h"
 #include "host/PropertyTable.h"
+#include "host/Screen.h"
+#include <QMouseEvent>
 
 namespace host {
 
@@ -30,9 +32,49 @@ void UserControlSurface::showEvent(QShowEvent* event)
     }
 }
 
+namespace {
+int vbButton(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+} // namespace
+
+void UserControlSurface::mousePressEvent(QMouseEvent* e)
+{
+    if (!mOwner.isTerminated())
+        mOwner.MouseDown(vbButton(e->button()), vbShiftState(e->modifiers()), mOwner.fromPixelsX(e->position().x()),
+                         mOwner.fromPixelsY(e->position().y()));
+}
+
+void UserControlSurface::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!mOwner.isTerminated())
+        mOwner.MouseMove(vbButton(e->buttons()), vbShiftState(e->modifiers()), mOwner.fromPixelsX(e->position().x()),
+                         mOwner.fromPixelsY(e->position().y()));
+}
+
+void UserControlSurface::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!mOwner.isTerminated())
+        mOwner.MouseUp(vbButton(e->button()), vbShiftState(e->modifiers()), mOwner.fromPixelsX(e->position().x()),
+                       mOwner.fromPixelsY(e->position().y()));
+}
+
 UserControl::UserControl(QString className) : Control(std::move(className))
 {
-    attachWidget(new UserControlSurface(*this));
+    auto* surface = new UserControlSurface(*this);
+    // Moves without a button are the control's too, as its pointer may depend on them.
+    surface->setMouseTracking(true);
+    attachWidget(surface);
+}
+
+void UserControl::setMousePointer(int pointer)
+{
+    mMousePointer = pointer;
+    if (pointer == 0)
+        widget()->unsetCursor();
+    else
+        widget()->setCursor(cursorShapeFor(pointer));
 }
 
 UserControl::~UserControl() = default;

@@ -20,6 +20,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A press captures the mouse: moves and the release come here until the
+    // button is up, also over other controls.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     UserControl& mOwner;
@@ -44,6 +49,16 @@ public:
     virtual void Paint() {}
     virtual void Show() {}
     virtual void Terminate() {}
+    // Mouse over the control's own area: button 1 left, 2 right, 4 middle;
+    // shift as for keys; x and y in the control's own scale.
+    virtual void MouseDown(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void MouseMove(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void MouseUp(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }
+
+    // The pointer shown over the control's own area (the screen's numbers:
+    // 0 default, 7 north-south, 9 west-east ...).
+    int MousePointer() const { return mMousePointer; }
+    void setMousePointer(int pointer);
 
     // The control's own definition (its constituent controls), a resource
     // path; empty for a control that creates none.
@@ -93,6 +108,7 @@ private:
     AmbientProperties mAmbient;
     QStringList mChanged;
     bool mTerminated = false;
+    int mMousePointer = 0;
 };
 
 } // namespace host

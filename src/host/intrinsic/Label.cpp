@@ -1,6 +1,8 @@
 #include "host/intrinsic/Label.h"
 #include "host/Colors.h"
+#include "host/Container.h"
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace host {
@@ -19,7 +21,8 @@ Label::Label() : IntrinsicControl(QStringLiteral("VB.Label"))
 
 bool Label::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mLabel && event->type() == QEvent::MouseButtonRelease)
+    // The type first: while the label is being destroyed it is no QLabel any more.
+    if (event->type() == QEvent::MouseButtonRelease && watched == mLabel)
         emit Click();
     return false;
 }
@@ -33,6 +36,43 @@ void Label::setCaption(const QString& caption)
     shown.remove(u'&');
     shown.replace(QChar(0xE000), u'&');
     mLabel->setText(shown);
+    fitToText();
+}
+
+void Label::setAutoSize(bool on)
+{
+    mAutoSize = on;
+    fitToText();
+}
+
+void Label::setFont(FontRef font)
+{
+    IntrinsicControl::setFont(std::move(font));
+    fitToText();
+}
+
+void Label::setWidth(double v)
+{
+    IntrinsicControl::setWidth(v);
+    fitToText();
+}
+
+void Label::setHeight(double v)
+{
+    IntrinsicControl::setHeight(v);
+    fitToText();
+}
+
+void Label::fitToText()
+{
+    if (!mAutoSize || !container() || mWordWrap)
+        return;
+    const QFontMetrics fm(mLabel->font());
+    const QStringList lines = QString(mLabel->text()).remove(u'\r').split(u'\n');
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    Move(Left(), Top(), container()->fromPixelsW(widest), container()->fromPixelsH(fm.height() * int(lines.size())));
 }
 
 void Label::setAlignment(int alignment)
@@ -74,6 +114,8 @@ const PropertyTableBase* Label::propertyTable() const
               [](Label& c, const Variant& v) { c.setBackStyle(v.toInt16()); }},
             R{"WordWrap", {}, [](const Label& c) { return Variant(c.WordWrap()); },
               [](Label& c, const Variant& v) { c.setWordWrap(v.toBool()); }},
+            R{"AutoSize", {}, [](const Label& c) { return Variant(c.AutoSize()); },
+              [](Label& c, const Variant& v) { c.setAutoSize(v.toBool()); }},
         },
         IntrinsicControl::commonTable()};
     return &table;

@@ -20,7 +20,15 @@ public:
     void setBackStyle(int style);
     bool WordWrap() const { return mWordWrap; }
     void setWordWrap(bool on);
+    // An auto-sized label takes the size of its text whenever the text or
+    // the font changes; its left and top edges stay.
+    bool AutoSize() const { return mAutoSize; }
+    void setAutoSize(bool on);
     void setBackColor(std::int32_t color) override;
+    void setFont(FontRef font) override;
+    // A size set on an auto-sized label gives way to its text again.
+    void setWidth(double v) override;
+    void setHeight(double v) override;
 
     QLabel* label() const { return mLabel; }
     const PropertyTableBase* propertyTable() const override;
@@ -32,10 +40,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitToText();
+
+private:
     QString mCaption;
     int mAlignment = 0;
     int mBackStyle = 1;
     bool mWordWrap = false;
+    bool mAutoSize = false;
     QPointer<QLabel> mLabel;
 };
 

@@ -1,0 +1,24 @@
+#include "host/WindowHandle.h"
+#include <QVariant>
+#include <QWidget>
+
+namespace host {
+
+namespace {
+const char* kHandleProperty = "host.hwnd";
+std::int32_t gLastHandle = 0x10000;
+} // namespace
+
+std::int32_t windowHandle(const QWidget* widget)
+{
+    if (!widget)
+        return 0;
+    const QVariant known = widget->property(kHandleProperty);
+    if (known.isValid())
+        return known.toInt();
+    const std::int32_t handle = gLastHandle += 4;
+    const_cast<QWidget*>(widget)->setProperty(kHandleProperty, handle);
+    return handle;
+}
+
+} // namespace host
