@@ -2,6 +2,8 @@
 #include "controls/border/LumBorder.h"
 #include "controls/commdlg/LumCommDlg.h"
 #include "controls/formpos/LumFormPos.h"
+#include "controls/panel/LumPanel.h"
+#include "controls/splitter/LumSplitter.h"
 #include "host/ControlRegistry.h"
 
 namespace app {
@@ -12,6 +14,8 @@ void registerControlClasses()
     host::registerUserControl<controls::LumBorder>("Quorvel.LumBorder");
     host::registerUserControl<controls::LumCommDlg>("Quorvel.LumCommDlg");
     host::registerUserControl<controls::LumFormPos>("Quorvel.LumFormPos");
+    host::registerUserControl<controls::LumPanel>("Quorvel.LumPanel");
+    host::registerUserControl<controls::LumSplitter>("Quorvel.LumSplitter");
 }
 
 } // namespace app
