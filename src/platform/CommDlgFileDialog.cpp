@@ -137,6 +137,8 @@ void CommDlgFileDialog::configure(QFileDialog& dialog, const QStringList& filter
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    // Room for the file list's columns, which Qt's own size cuts short.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(720, 460)));
     if (mKind == Kind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
