@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 namespace host {
 
@@ -14,6 +15,10 @@ PictureBox::PictureBox() : IntrinsicControl(QStringLiteral("VB.PictureBox"))
     mForeColor = std::int32_t(0x80000012);
     auto* surface = new PictureBoxWidget(*this);
     surface->setMouseTracking(true);
+    // The image covers the whole widget: repainting the box then never
+    // repaints (and notifies) what lies beneath it.
+    surface->setAttribute(Qt::WA_OpaquePaintEvent);
+    surface->setFocusPolicy(Qt::StrongFocus);
     attachWidget(surface);
 }
 
@@ -59,6 +64,39 @@ void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* e)
         emit mOwner.Click();
 }
 
+void PictureBoxWidget::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    emit mOwner.GotFocus();
+}
+
+void PictureBoxWidget::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    emit mOwner.LostFocus();
+}
+
+void PictureBoxWidget::keyPressEvent(QKeyEvent* e)
+{
+    int keyCode = vbKeyCode(e);
+    emit mOwner.KeyDown(keyCode, vbShiftState(e->modifiers()));
+    if (!e->text().isEmpty()) {
+        int keyAscii = e->text().at(0).unicode();
+        emit mOwner.KeyPress(keyAscii);
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void PictureBoxWidget::keyReleaseEvent(QKeyEvent* e)
+{
+    // A held key repeats its KeyDown, not its KeyUp.
+    if (!e->isAutoRepeat()) {
+        int keyCode = vbKeyCode(e);
+        emit mOwner.KeyUp(keyCode, vbShiftState(e->modifiers()));
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
 void PictureBox::fitImage()
 {
     QWidget* w = widget();
@@ -77,6 +115,12 @@ void PictureBox::refreshWidget()
         w->update();
 }
 
+void PictureBox::Refresh()
+{
+    if (QWidget* w = widget(); w && w->isVisible())
+        w->repaint();
+}
+
 void PictureBox::setBorderStyle(int style)
 {
     mBorderStyle = style;
@@ -93,6 +137,49 @@ void PictureBox::setBackColor(std::int32_t color)
 {
     IntrinsicControl::setBackColor(color);
     Cls();
+}
+
+void PictureBox::setFontUnderline(bool on)
+{
+    if (FontUnderline() == on)
+        return;
+    // The font object may be shared with the form or another control; the
+    // underline is this box's business only.
+    FontRef font = mFont ? mFont->clone() : StdFont::fromQFont(QFont());
+    font->Underline = on;
+    setFont(font);
+}
+
+void PictureBox::setMousePointer(int pointer)
+{
+    mMousePointer = pointer;
+    applyCursor();
+}
+
+void PictureBox::setMouseIcon(PictureRef icon)
+{
+    mMouseIcon = std::move(icon);
+    applyCursor();
+}
+
+void PictureBox::applyCursor()
+{
+    QWidget* w = widget();
+    if (!w)
+        return;
+    if (mMousePointer == 99 && mMouseIcon && mMouseIcon->Handle()) {
+        // An icon may name its hot spot ("HotSpot" = "x,y" in the image's
+        // text); without one the centre is the hot spot.
+        const QImage& icon = mMouseIcon->image();
+        const QStringList hot = icon.text(QStringLiteral("HotSpot")).split(u',');
+        const int x = hot.size() == 2 ? hot[0].toInt() : -1;
+        const int y = hot.size() == 2 ? hot[1].toInt() : -1;
+        w->setCursor(QCursor(QPixmap::fromImage(icon), x, y));
+    } else if (mMousePointer == 0 || mMousePointer == 99) {
+        w->unsetCursor();
+    } else {
+        w->setCursor(cursorShapeFor(mMousePointer));
+    }
 }
 
 void PictureBox::Cls()
@@ -148,7 +235,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::int32_t c
     refreshWidget();
 }
 
-void PictureBox::Print(const QString& text)
+void PictureBox::Print(const QString& text, PrintEnd end)
 {
     fitImage();
     QPainter p(&mImage);
@@ -156,11 +243,15 @@ void PictureBox::Print(const QString& text)
     p.setFont(f);
     p.setPen(toQColor(mForeColor));
     QFontMetricsF fm(f, &mImage);
-    const QPointF at = toPixel(mCurrentX, mCurrentY);
+    // Unrounded, so that text printed piece by piece keeps its spacing.
+    const QPointF at((mCurrentX - ScaleLeft()) / fromPixelsW(1), (mCurrentY - ScaleTop()) / fromPixelsH(1));
     p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
-    // Print moves to the start of the next line.
-    mCurrentX = ScaleLeft();
-    mCurrentY += fromPixelsH(fm.height());
+    if (end == SameLine) {
+        mCurrentX += fromPixelsW(fm.horizontalAdvance(text));
+    } else {
+        mCurrentX = ScaleLeft();
+        mCurrentY += fromPixelsH(fm.height());
+    }
     refreshWidget();
 }
 
@@ -213,6 +304,12 @@ const PropertyTableBase* PictureBox::propertyTable() const
               [](PictureBox& c, const Variant& v) { c.setCurrentX(v.toDouble()); }},
             R{"CurrentY", {}, [](const PictureBox& c) { return Variant(c.CurrentY()); },
               [](PictureBox& c, const Variant& v) { c.setCurrentY(v.toDouble()); }},
+            R{"FontUnderline", {}, [](const PictureBox& c) { return Variant(c.FontUnderline()); },
+              [](PictureBox& c, const Variant& v) { c.setFontUnderline(v.toBool()); }},
+            R{"MousePointer", {}, [](const PictureBox& c) { return Variant(c.MousePointer()); },
+              [](PictureBox& c, const Variant& v) { c.setMousePointer(v.toInt16()); }},
+            R{"MouseIcon", {}, [](const PictureBox& c) { return Variant(c.MouseIcon()); },
+              [](PictureBox& c, const Variant& v) { c.setMouseIcon(v.toPicture()); }},
         },
         IntrinsicControl::commonTable()};
     return &table;

@@ -20,6 +20,10 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
 
 private:
     PictureBox& mOwner;
@@ -35,6 +39,10 @@ class PictureBox : public IntrinsicControl, public Container {
 public:
     PictureBox();
 
+    // Where Print leaves the print position: at the start of the next line,
+    // or right behind the text (VB's trailing semicolon).
+    enum PrintEnd { NewLine, SameLine };
+
     bool AutoRedraw() const { return mAutoRedraw; }
     void setAutoRedraw(bool on) { mAutoRedraw = on; }
     int BorderStyle() const { return mBorderStyle; }
@@ -48,12 +56,18 @@ public:
     void setCurrentY(double y) { mCurrentY = y; }
     int DrawWidth() const { return mDrawWidth; }
     void setDrawWidth(int w) { mDrawWidth = std::max(1, w); }
+    bool FontUnderline() const { return mFont && mFont->Underline; }
+    void setFontUnderline(bool on);
+    int MousePointer() const { return mMousePointer; }
+    void setMousePointer(int pointer);
+    PictureRef MouseIcon() const { return mMouseIcon; }
+    void setMouseIcon(PictureRef icon);
 
     // Drawing
     void Cls();
     void PSet(double x, double y, std::int32_t color);
     void Line(double x1, double y1, double x2, double y2, std::int32_t color, bool box = false, bool fill = false);
-    void Print(const QString& text);
+    void Print(const QString& text, PrintEnd end = NewLine);
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text) const;
     void PaintPicture(const StdPicture& picture, double x, double y);
@@ -61,7 +75,8 @@ public:
 
     const QImage& surface() const { return mImage; }
     QImage& surface() { return mImage; }
-    void refreshWidget();
+    void refreshWidget(); // repaints when the event loop next runs
+    void Refresh();       // repaints now, so the image shows before the caller goes on
 
     QWidget* clientWidget() const override { return widget(); }
     Form* hostForm() override { return parentForm(); }
@@ -74,17 +89,25 @@ signals:
     void MouseDown(int button, int shift, double x, double y);
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
+    void GotFocus();
+    void LostFocus();
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
+    void KeyUp(int& keyCode, int shift);
 
 private:
     friend class PictureBoxWidget;
     void fitImage();
     QPointF toPixel(double x, double y) const;
+    void applyCursor();
 
     bool mAutoRedraw = false;
     int mBorderStyle = 1;
     PictureRef mPicture;
     double mCurrentX = 0, mCurrentY = 0;
     int mDrawWidth = 1;
+    int mMousePointer = 0;
+    PictureRef mMouseIcon;
     QImage mImage;
 };
 
