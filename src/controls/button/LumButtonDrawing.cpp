@@ -1,0 +1,132 @@
+#include "controls/button/LumButton.h"
+#include "host/Screen.h"
+#include "host/intrinsic/Image.h"
+#include "host/intrinsic/PictureBox.h"
+
+namespace controls {
+
+namespace {
+
+bool holdsPicture(const host::Image& image)
+{
+    return image.Picture() && image.Picture()->Handle() != 0;
+}
+
+} // namespace
+
+void LumButton::DrawUnSelected() { DrawLook(ButtonLook::UnSelected); }
+void LumButton::DrawSelected() { DrawLook(ButtonLook::Selected); }
+void LumButton::DrawPressed() { DrawLook(ButtonLook::Pressed); }
+void LumButton::Refresh() { DrawLook(ButtonLook::Plain); }
+
+double LumButton::OuterWidth() const { return widget()->width() * host::Screen::TwipsPerPixelX(); }
+double LumButton::OuterHeight() const { return widget()->height() * host::Screen::TwipsPerPixelY(); }
+
+host::Image* LumButton::ChooseImage(ButtonLook look) const
+{
+    switch (ChooseButtonImage(look, mSwitch, mValue, holdsPicture(*imgSelected), holdsPicture(*imgPressed))) {
+    case ButtonImage::SelectedPicture: return imgSelected;
+    case ButtonImage::PressedPicture: return imgPressed;
+    case ButtonImage::Picture: break;
+    }
+    return imgPicture;
+}
+
+void LumButton::DrawLook(ButtonLook look)
+{
+    if (!picButton) // the host may resize the surface before the parts exist
+        return;
+    const bool flat = look == ButtonLook::UnSelected || look == ButtonLook::Plain;
+    host::Image* image = ChooseImage(look);
+    if (flat)
+        SizeBuffer(OuterWidth(), OuterHeight());
+    else
+        SizeBuffer(picButton->Width(), picButton->Height());
+    picBuffer->Cls();
+
+    const double W = picBuffer->ScaleWidth(), H = picBuffer->ScaleHeight();
+    if (look == ButtonLook::Selected || look == ButtonLook::Pressed) {
+        const bool raised = look == ButtonLook::Selected;
+        const std::int32_t topLeft = raised ? mLightBorderColor : mDarkBorderColor;
+        const std::int32_t bottomRight = raised ? mDarkBorderColor : mLightBorderColor;
+        const double px = mTwipsPerPixelX, py = mTwipsPerPixelY;
+        picBuffer->Line(0, 0, W, 0, topLeft);
+        picBuffer->Line(0, 0, 0, H, topLeft);
+        picBuffer->Line(W - px, 0, W - px, H - py, bottomRight);
+        picBuffer->Line(0, H - py, W - px, H - py, bottomRight);
+    }
+
+    if (look == ButtonLook::Selected) {
+        picBuffer->setForeColor(mForeColorSelected);
+        picBuffer->setFont(mFontSelected);
+    } else if (look == ButtonLook::Pressed) {
+        picBuffer->setForeColor(mForeColorPressed);
+        picBuffer->setFont(mFontPressed);
+    } else if (look == ButtonLook::UnSelected) {
+        picBuffer->setForeColor(ForeColor());
+        picBuffer->setFont(Font());
+    }
+
+    // The flat redraw shows the caption as it is stored, markers and all.
+    const QString printed = look == ButtonLook::Plain ? mCaption : QString(mCaption).remove(u'&');
+    const QSizeF text(picBuffer->TextWidth(printed), picBuffer->TextHeight(printed));
+    const double shift = look == ButtonLook::Pressed ? mShift : 0;
+    const host::PictureRef picture = image->Picture();
+    const bool hasPicture = holdsPicture(*image);
+    const QSizeF pictureSize = hasPicture ? QSizeF(picture->Width(), picture->Height()) : QSizeF();
+    const ButtonLayout at = LayoutButton(mAlignment, {W, H}, hasPicture, pictureSize, text, mDelta, shift);
+    if (hasPicture)
+        picBuffer->PaintPicture(*picture, at.picture.x(), at.picture.y());
+    picBuffer->setCurrentX(at.caption.x());
+    picBuffer->setCurrentY(at.caption.y());
+
+    if (look == ButtonLook::Plain)
+        picBuffer->Print(mCaption, host::PictureBox::SameLine);
+    else
+        PrintCaption(mCaption);
+    ShowBuffer(flat);
+}
+
+void LumButton::SizeBuffer(double width, double height)
+{
+    picBuffer->Move(0, 0, width, height);
+    // Taken from the visible surface before a flat look resizes it: the first
+    // flat draw after a size change maps the old scale onto the new size.
+    picBuffer->setScaleWidth(picButton->ScaleWidth());
+    picBuffer->setScaleHeight(picButton->ScaleHeight());
+}
+
+void LumButton::ShowBuffer(bool coverControl)
+{
+    picBuffer->Refresh();
+    if (coverControl)
+        picButton->Move(0, 0, OuterWidth(), OuterHeight());
+    picButton->PaintPicture(*picBuffer->Image(), 0, 0);
+    // Painted now rather than later, so that a caller that blocks (AutoClick)
+    // still shows this look.
+    picButton->Refresh();
+}
+
+void LumButton::PrintCaption(const QString& caption)
+{
+    bool marked = false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            picBuffer->setFontUnderline(true);
+            marked = true;
+            continue;
+        }
+        // A character outside the basic plane is one character of two units.
+        const qsizetype length = caption[i].isHighSurrogate() && i + 1 < caption.size() ? 2 : 1;
+        picBuffer->Print(caption.mid(i, length), host::PictureBox::SameLine);
+        i += length - 1;
+        if (marked) {
+            picBuffer->setFontUnderline(false);
+            marked = false;
+        }
+    }
+    if (marked)
+        picBuffer->setFontUnderline(false);
+}
+
+} // namespace controls
