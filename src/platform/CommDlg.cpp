@@ -1,6 +1,8 @@
 #include "platform/CommDlg.h"
 #include "platform/CommDlgAnsi.h"
 #include "platform/CommDlgFileDialog.h"
+#include <QApplication>
+#include <QVariant>
 #include <QWidget>
 
 namespace platform {
@@ -59,17 +61,16 @@ CommDlg& CommDlg::standard()
     return dialogs;
 }
 
-std::int32_t hwndOf(const QWidget* widget)
-{
-    return widget ? std::int32_t(widget->window()->winId()) : 0;
-}
-
 QWidget* windowOf(std::int32_t hwnd)
 {
     if (hwnd == 0)
         return nullptr;
-    QWidget* w = QWidget::find(WId(std::uint32_t(hwnd)));
-    return w && w->isWindow() ? w : nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        const QVariant handle = w->property(kWindowHandleProperty);
+        if (handle.isValid() && handle.toInt() == hwnd)
+            return w->window();
+    }
+    return nullptr;
 }
 
 } // namespace platform

@@ -76,9 +76,11 @@ public:
     static CommDlg& standard();
 };
 
-// Window handles as the records carry them: a top-level window's native id.
-// windowOf gives null for 0 and for a handle that names no window.
-std::int32_t hwndOf(const QWidget* widget);
+// The window a record's handle names: handles are the numbers the host
+// hands out (host::windowHandle), which a widget keeps in its "host.hwnd"
+// property. A handle of a control names the window it sits in. Null for 0
+// and for a handle that names no widget.
 QWidget* windowOf(std::int32_t hwnd);
+inline constexpr const char* kWindowHandleProperty = "host.hwnd";
 
 } // namespace platform

@@ -242,11 +242,17 @@ TEST_F(CommDlgFiles, ANameTheCodePageCannotCarryFails)
 
 TEST_F(CommDlgFiles, TheOwnerIsBlockedWhileTheDialogIsOpen)
 {
+    // The host numbers its windows; a handle may also name a control inside one.
     QWidget owner;
+    auto* inner = new QWidget(&owner);
+    owner.setProperty(kWindowHandleProperty, 0x10010);
+    inner->setProperty(kWindowHandleProperty, 0x10014);
     owner.show();
+    EXPECT_EQ(windowOf(0x10010), &owner);
+    EXPECT_EQ(windowOf(0x10018), nullptr);
+    EXPECT_EQ(windowOf(0), nullptr);
     OPENFILENAME ofn = record(0);
-    ofn.hwndOwner = hwndOf(&owner);
-    ASSERT_EQ(windowOf(ofn.hwndOwner), &owner);
+    ofn.hwndOwner = 0x10014;
     DialogDriver driver([&](QFileDialog& d) {
         EXPECT_EQ(d.parentWidget(), &owner);
         EXPECT_EQ(d.windowModality(), Qt::WindowModal);

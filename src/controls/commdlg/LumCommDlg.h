@@ -24,7 +24,7 @@ struct OpenFileRequest {
     QString InitDir = {};
     QString DlgTitle = {};
     QString DefaultExt = {};
-    std::int32_t Owner = -1;         // a window handle (platform::hwndOf); -1 for none
+    std::int32_t Owner = -1;         // a window handle (host::windowHandle); -1 for none
     std::int32_t flags = 0;          // further OFN_ bits; comes back as the dialog's flags
 };
 

@@ -1,6 +1,7 @@
 #include "controls/commdlg/LumCommDlg.h"
 #include "host/ControlRegistry.h"
 #include "host/Form.h"
+#include "host/WindowHandle.h"
 #include "host/intrinsic/Image.h"
 #include <QApplication>
 #include <QFile>
@@ -107,7 +108,7 @@ TEST_F(LumCommDlgOnAForm, AsksARealDialogForAFile)
         });
         OpenFileRequest r{.Filename = "", .FileMustExist = true, .MultiSelect = false, .ReadOnly = false,
                           .HideReadOnly = false, .Filter = "VB forms (*.frm)|*.frm", .FilterIndex = 1,
-                          .DlgTitle = "Select VB Form", .Owner = platform::hwndOf(&form)};
+                          .DlgTitle = "Select VB Form", .Owner = host::windowHandle(&form)};
         EXPECT_EQ(dlg->VBGetOpenFileName(r), confirm);
         EXPECT_TRUE(shown);
         EXPECT_EQ(dlg->APIReturn(), confirm ? 1 : 0);
