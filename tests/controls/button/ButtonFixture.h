@@ -12,6 +12,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace buttontest {
 
 using controls::LumButton;
