@@ -41,7 +41,7 @@ QString CommandLine::usage()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  quorvel                      start the window\n"
+        "  quorvel [FORM.frm]           start the window, opening FORM.frm if given\n"
         "  quorvel list [--json] FORM.frm\n"
         "  quorvel tune FORM.frm (--project NAME | --project-file PATH.vbp)\n"
         "               (--tick N[,N...] | --all | --qualifier OLD)\n"
