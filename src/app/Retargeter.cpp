@@ -54,22 +54,30 @@ std::optional<Rewrite> Retargeter::retarget(const QString& entry)
     if (found < 0)
         return std::nullopt;
     const qsizetype dot = entry.indexOf(u'.');
-    Edit edit = dot < 0 ? Edit{found, found, mProjectName + u'.'} : Edit{found, found + dot, mProjectName};
-    const auto place = std::upper_bound(mEdits.begin(), mEdits.end(), found,
-                                        [](qsizetype pos, const Edit& e) { return pos < e.from; });
-    // Rewrites mostly come in text order, so the edits after this one are few.
-    qsizetype shift = mTotalShift;
-    for (auto it = place; it != mEdits.end(); ++it)
-        shift -= it->with.size() - (it->to - it->from);
-    mTotalShift += edit.with.size() - (edit.to - edit.from);
-    const auto inserted = mEdits.insert(place, std::move(edit));
-    const std::size_t index = inserted - mEdits.begin();
-    Rewrite rewrite{entry, replacementFor(entry, mProjectName), found + shift, lineOf(found)};
+    qsizetype position = 0;
+    const std::size_t index = addEdit(dot < 0 ? Edit{found, found, mProjectName + u'.'}
+                                              : Edit{found, found + dot, mProjectName},
+                                      position);
+    Rewrite rewrite{entry, replacementFor(entry, mProjectName), position, lineOf(found)};
     if (createsOccurrence(index)) {
         mCurrent = text();
         mLiteral = true;
     }
     return rewrite;
+}
+
+// Files the edit in text order and gives where it stands in the current text.
+std::size_t Retargeter::addEdit(Edit edit, qsizetype& position)
+{
+    const auto place = std::upper_bound(mEdits.begin(), mEdits.end(), edit.from,
+                                        [](qsizetype pos, const Edit& e) { return pos < e.from; });
+    // Rewrites mostly come in text order, so the edits after this one are few.
+    position = edit.from + mTotalShift;
+    for (auto it = place; it != mEdits.end(); ++it)
+        position -= it->with.size() - (it->to - it->from);
+    mTotalShift += edit.with.size() - (edit.to - edit.from);
+    const auto added = mEdits.insert(place, std::move(edit));  // may move the vector
+    return std::size_t(added - mEdits.begin());
 }
 
 std::optional<Rewrite> Retargeter::retargetLiterally(const QString& entry)

@@ -32,6 +32,7 @@ private:
         QString with;
     };
 
+    std::size_t addEdit(Edit edit, qsizetype& position);
     std::optional<Rewrite> retargetLiterally(const QString& entry);
     qsizetype firstSurviving(const QString& entry);
     bool isBroken(qsizetype position, qsizetype length) const;
