@@ -1,4 +1,5 @@
 #include "controls/border/LumBorder.h"
+#include "controls/button/LumButton.h"
 #include "controls/formpos/LumFormPos.h"
 #include "dialogs/frmAbout.h"
 #include "host/App.h"
@@ -7,7 +8,6 @@
 #include "host/ProgramStarter.h"
 #include "host/Screen.h"
 #include "host/SettingsStore.h"
-#include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/Label.h"
 #include "platform/Registry.h"
@@ -54,6 +54,7 @@ protected:
     {
         host::registerUserControl<controls::LumFormPos>("Quorvel.LumFormPos");
         host::registerUserControl<controls::LumBorder>("Quorvel.LumBorder");
+        host::registerUserControl<controls::LumButton>("Quorvel.LumButton");
         QDir().mkpath(dir.filePath("tools"));
     }
 
@@ -126,6 +127,13 @@ TEST_F(About, LoadShowsTheApplicationsDataInTheDesignedWindow)
         ASSERT_TRUE(c);
         EXPECT_EQ(QRectF(c->Left(), c->Top(), c->Width(), c->Height()), p.place);
     }
+    for (int i : {0, 1}) {
+        const auto* button = about.controlAs<controls::LumButton>("cmdAction", i);
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->Picture()->Handle());
+        EXPECT_TRUE(button->SelectedPicture()->Handle());
+        EXPECT_EQ(button->MousePointer(), 99);
+    }
     EXPECT_EQ(about.control("cmdAction", 0)->lateGet("Caption").toString(), "OK");
     EXPECT_EQ(about.control("cmdAction", 0)->ToolTipText(), "Return to the Program");
     EXPECT_EQ(about.control("cmdAction", 1)->lateGet("Caption").toString(), "System Info");
@@ -159,8 +167,8 @@ TEST_F(About, OkEndsTheModalShowAndSystemInfoStartsTheTool)
     bool wasShown = false;
     QTimer::singleShot(50, [&] {
         wasShown = about.isVisible();
-        QTest::mouseClick(about.controlAs<host::CommandButton>("cmdAction", 1)->button(), Qt::LeftButton);
-        QTest::mouseClick(about.controlAs<host::CommandButton>("cmdAction", 0)->button(), Qt::LeftButton);
+        about.controlAs<controls::LumButton>("cmdAction", 1)->AutoClick();
+        about.controlAs<controls::LumButton>("cmdAction", 0)->AutoClick();
         if (about.isLoaded())
             about.Unload(); // never leave a test waiting
     });

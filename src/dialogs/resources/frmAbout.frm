@@ -71,23 +71,97 @@ Begin VB.Form frmAbout
       Top             =   2475
       Width           =   6900
    End
-   Begin VB.CommandButton cmdAction
-      Caption         =   "OK"
+   Begin Quorvel.LumButton cmdAction
       Height          =   375
       Index           =   0
       Left            =   1530
+      TabIndex        =   0
       ToolTipText     =   "Return to the Program"
       Top             =   2970
       Width           =   1500
+      _ExtentX        =   2646
+      _ExtentY        =   661
+      BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}
+         Name            =   "MS Sans Serif"
+         Size            =   8.25
+         Charset         =   0
+         Weight          =   400
+         Underline       =   0   'False
+         Italic          =   0   'False
+         Strikethrough   =   0   'False
+      EndProperty
+      ForeColor       =   -2147483640
+      MouseIcon       =   "frmAbout.frx":0020
+      MousePointer    =   99
+      Picture         =   "frmAbout.frx":0030
+      Caption         =   "OK"
+      SelectedPicture =   "frmAbout.frx":0040
+      PressedPicture  =   "frmAbout.frx":0040
+      BeginProperty FontSelected {0BE35203-8F91-11CE-9DE3-00AA004BB851}
+         Name            =   "MS Sans Serif"
+         Size            =   8.25
+         Charset         =   0
+         Weight          =   400
+         Underline       =   0   'False
+         Italic          =   0   'False
+         Strikethrough   =   0   'False
+      EndProperty
+      BeginProperty FontPressed {0BE35203-8F91-11CE-9DE3-00AA004BB851}
+         Name            =   "MS Sans Serif"
+         Size            =   8.25
+         Charset         =   0
+         Weight          =   400
+         Underline       =   0   'False
+         Italic          =   0   'False
+         Strikethrough   =   0   'False
+      EndProperty
+      AutoRedraw      =   -1  'True
    End
-   Begin VB.CommandButton cmdAction
-      Caption         =   "System Info"
+   Begin Quorvel.LumButton cmdAction
       Height          =   375
       Index           =   1
       Left            =   3870
+      TabIndex        =   1
       ToolTipText     =   "Show SysInfo"
       Top             =   2970
       Width           =   1500
+      _ExtentX        =   2646
+      _ExtentY        =   661
+      BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}
+         Name            =   "MS Sans Serif"
+         Size            =   8.25
+         Charset         =   0
+         Weight          =   400
+         Underline       =   0   'False
+         Italic          =   0   'False
+         Strikethrough   =   0   'False
+      EndProperty
+      ForeColor       =   -2147483640
+      MouseIcon       =   "frmAbout.frx":0020
+      MousePointer    =   99
+      Picture         =   "frmAbout.frx":0050
+      Caption         =   "System Info"
+      SelectedPicture =   "frmAbout.frx":0060
+      PressedPicture  =   "frmAbout.frx":0060
+      BeginProperty FontSelected {0BE35203-8F91-11CE-9DE3-00AA004BB851}
+         Name            =   "MS Sans Serif"
+         Size            =   8.25
+         Charset         =   0
+         Weight          =   400
+         Underline       =   0   'False
+         Italic          =   0   'False
+         Strikethrough   =   0   'False
+      EndProperty
+      BeginProperty FontPressed {0BE35203-8F91-11CE-9DE3-00AA004BB851}
+         Name            =   "MS Sans Serif"
+         Size            =   8.25
+         Charset         =   0
+         Weight          =   400
+         Underline       =   0   'False
+         Italic          =   0   'False
+         Strikethrough   =   0   'False
+      EndProperty
+      AutoRedraw      =   -1  'True
    End
    Begin Quorvel.LumFormPos LumFormPos1
       Height          =   230
