@@ -1,6 +1,8 @@
 #include "ButtonFixture.h"
 #include "host/PropertyBag.h"
 #include "host/VbError.h"
+#include <QApplication>
+#include <QMouseEvent>
 
 using namespace buttontest;
 using host::PropertyBag;
@@ -298,4 +300,22 @@ End
     EXPECT_EQ(surfaceOf(*tune)->widget()->geometry(), QRect(0, 0, 67, 22));
     const QImage& face = imageOf(*tune);
     EXPECT_TRUE(inkExcept(face, face.pixelColor(0, 0)).isValid());
+}
+
+TEST_F(ButtonTest, UnloadingReleasesTheLookFontsAndStopsTheHoverTimer)
+{
+    LumButton* b = place(true);
+    auto selected = host::StdFont::create("Arial", 10);
+    auto pressed = host::StdFont::create("Arial", 11);
+    const std::weak_ptr<host::StdFont> pressedLeft = pressed;
+    b->setFontSelected(std::move(selected));
+    b->setFontPressed(std::move(pressed));
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surfaceOf(*b)->widget(), &move);
+    ASSERT_TRUE(timerOf(*b)->Enabled());
+    ASSERT_TRUE(form->Unload());
+    EXPECT_EQ(b->FontSelected(), nullptr); // the buffer still holds it: the selected look was drawn
+    EXPECT_EQ(b->FontPressed(), nullptr);
+    EXPECT_TRUE(pressedLeft.expired());
+    EXPECT_FALSE(timerOf(*b)->Enabled());
 }
