@@ -112,9 +112,10 @@ signals:
 private:
     void DrawLook(ButtonLook look);
     host::Image* ChooseImage(ButtonLook look) const;
+    void DrawEdges(ButtonLook look, double W, double H);
+    void UseCaptionStyle(ButtonLook look);
     void PrintCaption(const QString& caption);
     void SizeBuffer(double width, double height);
-    void PlacePrintPosition(const host::Image& image, double textWidth, double textHeight, double shift);
     void ShowBuffer(bool coverControl);
     double OuterWidth() const;
     double OuterHeight() const;

@@ -45,27 +45,8 @@ void LumButton::DrawLook(ButtonLook look)
     picBuffer->Cls();
 
     const double W = picBuffer->ScaleWidth(), H = picBuffer->ScaleHeight();
-    if (look == ButtonLook::Selected || look == ButtonLook::Pressed) {
-        const bool raised = look == ButtonLook::Selected;
-        const std::int32_t topLeft = raised ? mLightBorderColor : mDarkBorderColor;
-        const std::int32_t bottomRight = raised ? mDarkBorderColor : mLightBorderColor;
-        const double px = mTwipsPerPixelX, py = mTwipsPerPixelY;
-        picBuffer->Line(0, 0, W, 0, topLeft);
-        picBuffer->Line(0, 0, 0, H, topLeft);
-        picBuffer->Line(W - px, 0, W - px, H - py, bottomRight);
-        picBuffer->Line(0, H - py, W - px, H - py, bottomRight);
-    }
-
-    if (look == ButtonLook::Selected) {
-        picBuffer->setForeColor(mForeColorSelected);
-        picBuffer->setFont(mFontSelected);
-    } else if (look == ButtonLook::Pressed) {
-        picBuffer->setForeColor(mForeColorPressed);
-        picBuffer->setFont(mFontPressed);
-    } else if (look == ButtonLook::UnSelected) {
-        picBuffer->setForeColor(ForeColor());
-        picBuffer->setFont(Font());
-    }
+    DrawEdges(look, W, H);
+    UseCaptionStyle(look);
 
     // The flat redraw shows the caption as it is stored, markers and all.
     const QString printed = look == ButtonLook::Plain ? mCaption : QString(mCaption).remove(u'&');
@@ -85,6 +66,42 @@ void LumButton::DrawLook(ButtonLook look)
     else
         PrintCaption(mCaption);
     ShowBuffer(flat);
+}
+
+void LumButton::DrawEdges(ButtonLook look, double W, double H)
+{
+    if (look != ButtonLook::Selected && look != ButtonLook::Pressed)
+        return;
+    const bool raised = look == ButtonLook::Selected;
+    const std::int32_t topLeft = raised ? mLightBorderColor : mDarkBorderColor;
+    const std::int32_t bottomRight = raised ? mDarkBorderColor : mLightBorderColor;
+    // Right and bottom edges lie one screen pixel in from the border.
+    const double px = mTwipsPerPixelX, py = mTwipsPerPixelY;
+    picBuffer->Line(0, 0, W, 0, topLeft);
+    picBuffer->Line(0, 0, 0, H, topLeft);
+    picBuffer->Line(W - px, 0, W - px, H - py, bottomRight);
+    picBuffer->Line(0, H - py, W - px, H - py, bottomRight);
+}
+
+// The flat redraw keeps whatever colour and font the buffer holds.
+void LumButton::UseCaptionStyle(ButtonLook look)
+{
+    switch (look) {
+    case ButtonLook::UnSelected:
+        picBuffer->setForeColor(ForeColor());
+        picBuffer->setFont(Font());
+        break;
+    case ButtonLook::Selected:
+        picBuffer->setForeColor(mForeColorSelected);
+        picBuffer->setFont(mFontSelected);
+        break;
+    case ButtonLook::Pressed:
+        picBuffer->setForeColor(mForeColorPressed);
+        picBuffer->setFont(mFontPressed);
+        break;
+    case ButtonLook::Plain:
+        break;
+    }
 }
 
 void LumButton::SizeBuffer(double width, double height)
