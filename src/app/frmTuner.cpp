@@ -1,5 +1,6 @@
 #include "app/frmTuner.h"
 #include "app/FileRequests.h"
+#include "dialogs/frmAbout.h"
 #include "dialogs/frmMsg.h"
 #include "host/App.h"
 #include "host/Events.h"
@@ -222,6 +223,8 @@ void frmTuner::ShowHelp()
 
 void frmTuner::ShowAbout()
 {
+    auto about = std::make_unique<dialogs::frmAbout>();
+    about->Show(host::vb::Modal);
 }
 
 void frmTuner::dragEnterEvent(QDragEnterEvent* event)

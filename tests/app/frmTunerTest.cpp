@@ -1,4 +1,5 @@
 #include "support/ScriptedMessageBoxes.h"
+#include "app/ControlClasses.h"
 #include "app/FileRequests.h"
 #include "app/frmTuner.h"
 #include "dialogs/frmMsg.h"
@@ -52,6 +53,7 @@ class TunerTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        app::registerControlClasses();
         form = dir.filePath("Ledger.frm");
         write(form, kForm);
         write(dir.filePath("Ledger.frx"), QByteArray("\x00\x01\xFFfrx", 6));
@@ -255,4 +257,27 @@ TEST_F(TunerTest, ResizeKeepsSmallButtonsAtTheRightEdge)
     EXPECT_DOUBLE_EQ(list()->Top(), 810 + 285 + 45);
     EXPECT_DOUBLE_EQ(list()->Height(), tuner.ScaleHeight() - 1140);
     EXPECT_DOUBLE_EQ(list()->Width(), std::round(w * 0.3));
+}
+
+TEST_F(TunerTest, AboutShowsAFreshBoxEachTime)
+{
+    for (int round = 0; round < 2; ++round) {
+        QString seen;
+        bool closedByOk = false;
+        QTimer::singleShot(80, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* about = dynamic_cast<host::Form*>(w); about && about != &tuner && about->isVisible()) {
+                    seen = about->Caption();
+                    QWidget* ok = about->control("cmdAction", 0)->widget();
+                    QWidget* face = ok->childAt(ok->rect().center());
+                    QTest::mouseClick(face ? face : ok, Qt::LeftButton);
+                    closedByOk = !about->isLoaded();
+                    if (!closedByOk)
+                        about->Unload(); // never leave the test waiting on a modal box
+                }
+        });
+        click(6);
+        EXPECT_EQ(seen, "About") << round;
+        EXPECT_TRUE(closedByOk) << round;
+    }
 }

@@ -24,13 +24,13 @@ public:
     LumButton();
 
     // Methods
-    void DrawPressed();
-    void DrawUnSelected();
-    void DrawSelected();
-    void Refresh();
+    Q_INVOKABLE void DrawPressed();
+    Q_INVOKABLE void DrawUnSelected();
+    Q_INVOKABLE void DrawSelected();
+    Q_INVOKABLE void Refresh();
     // Clicks the button from code: the pressed look for 125 ms, then the
     // unselected look and Click.
-    void AutoClick();
+    Q_INVOKABLE void AutoClick();
 
     // Properties
     std::int32_t BackColor() const;
