@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "app/ControlClasses.h"
 #include "app/FileRequests.h"
@@ -60,17 +61,8 @@ protected:
         tuner.Show();
     }
 
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    static void write(const QString& path, const QByteArray& bytes) { testfiles::put(path, bytes); }
+    static QByteArray read(const QString& path) { return testfiles::contentOf(path); }
 
     void click(int index)
     {

@@ -1,20 +1,11 @@
 #include "host/CodePage.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
 using host::CodePage;
 
-namespace {
-
-QByteArray allBytes()
-{
-    QByteArray bytes;
-    for (int b = 0; b < 256; ++b)
-        bytes.append(char(b));
-    return bytes;
-}
-
-} // namespace
+using namespace testfiles;
 
 TEST(CodePage, EveryByteRoundTrips)
 {

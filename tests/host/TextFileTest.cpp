@@ -1,5 +1,6 @@
 #include "host/CodePage.h"
 #include "host/TextFile.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,28 +9,12 @@
 
 using host::TextFile;
 
+using namespace testfiles;
+
 namespace {
 
-QByteArray allBytes()
-{
-    QByteArray bytes;
-    for (int b = 0; b < 256; ++b)
-        bytes.append(char(b));
-    return bytes;
-}
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class TextFileTest : public testing::Test {
 protected:
