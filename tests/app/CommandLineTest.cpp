@@ -1,6 +1,7 @@
 #include "app/FormText.h"
 #include "host/CodePage.h"
 #include "host/TextFile.h"
+#include "support/Corpus.h"
 #include "support/Files.h"
 
 #include <QDir>
@@ -190,7 +191,7 @@ TEST_F(CommandLineTest, HelpAndVersion)
 // gives, byte for byte, 8-bit text and all.
 TEST_F(CommandLineTest, RealFormsListAndTuneAsTheLogicDoes)
 {
-    const QDir corpus(QUORVEL_CORPUS_DIR);
+    QUORVEL_REQUIRE_CORPUS(corpus);
     for (const QString& form : {
              QStringLiteral("kinwang6632__vb6__CDR__Login.frm"),
              QStringLiteral("Wolftein__Alkon-VB6__Client__CODIGO__frmMain.frm"),

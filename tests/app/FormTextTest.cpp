@@ -1,5 +1,6 @@
 #include "app/FormText.h"
 #include "host/TextFile.h"
+#include "support/Corpus.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -239,7 +240,7 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnRandomForms)
 
 TEST(TuneControls, RealFormsRetargetEveryEntryAsTheLiteralStepsDo)
 {
-    const QDir corpus(QUORVEL_CORPUS_DIR);
+    QUORVEL_REQUIRE_CORPUS(corpus);
     const QStringList forms = corpus.entryList({"*.frm"}, QDir::Files);
     ASSERT_GE(forms.size(), 30);
     for (const QString& form : forms) {
