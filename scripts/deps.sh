@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   fonts-liberation2 fonts-dejavu-core
+  dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
+  man-db groff-base bash-completion
 )
 missing=()
 for p in "${packages[@]}"; do

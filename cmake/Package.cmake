@@ -1,0 +1,30 @@
+# The Debian package: quorvel_<version>_<arch>.deb, its dependencies computed
+# from the shared libraries the executable links.
+set(CPACK_PACKAGE_NAME quorvel)
+set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
+set(CPACK_PACKAGE_CONTACT "The Quorvel developers <maintainers@users.noreply.c-seed-1c84139f.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "retarget the user controls of VB6 forms to another project")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quorvel Form Tuner is a desktop tool for developers who keep Visual Basic 6
+projects. When a form moves into another project, every user control declared
+on it must name the new project. Quorvel loads a form file, lists the control
+declarations that are not built in, rewrites the project qualifier of the
+ticked ones, saves the form under a new name and copies its .frx companion
+beside it. Forms are kept byte for byte in their Windows-1252 code page, and
+no file is ever left half-written.
+
+The same listing and retargeting is available on the command line, without a
+display.")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${QUORVEL_HOMEPAGE})
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows name Windows fonts; these are their metric twins.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+include(CPack)
