@@ -1,10 +1,10 @@
 #include "host/TextFile.h"
 
 #include "host/CodePage.h"
+#include "host/StagedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 
@@ -42,13 +42,6 @@ QString tooLarge(qint64 size)
         .arg(TextFile::MaxBytes / (1024 * 1024));
 }
 
-TextFile::Status commit(QSaveFile& file)
-{
-    if (!file.commit())
-        return {describeFailure(file)};
-    return {};
-}
-
 } // namespace
 
 TextFile::Read TextFile::read(const QString& path)
@@ -69,40 +62,27 @@ TextFile::Read TextFile::read(const QString& path)
     return {CodePage::decode(bytes), {}};
 }
 
-TextFile::Status TextFile::write(const QString& path, const QString& text)
+TextFile::Status TextFile::encode(const QString& text, QByteArray& bytes)
 {
-    const CodePage::Encoded encoded = CodePage::encode(text);
+    CodePage::Encoded encoded = CodePage::encode(text);
     if (!encoded.ok())
         return {QStringLiteral("The text holds %1, which the Windows-1252 code page cannot store")
                     .arg(CodePage::describe(text, encoded.firstBad))};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {describeFailure(file)};
-    // An unfinished QSaveFile removes its temporary file when it goes away.
-    if (file.write(encoded.bytes) != encoded.bytes.size())
-        return {describeFailure(file)};
-    return commit(file);
+    bytes = std::move(encoded.bytes);
+    return {};
+}
+
+TextFile::Status TextFile::write(const QString& path, const QString& text)
+{
+    QByteArray bytes;
+    if (Status encoded = encode(text, bytes); !encoded.ok())
+        return encoded;
+    return {StagedFile::write(path, bytes).commit()};
 }
 
 TextFile::Status TextFile::copy(const QString& from, const QString& to)
 {
-    if (QString refusal = refuseNonFile(QFileInfo(from)); !refusal.isEmpty())
-        return {refusal};
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return {describeFailure(source)};
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return {describeFailure(target)};
-    constexpr qint64 Chunk = 1 << 20;
-    while (!source.atEnd()) {
-        const QByteArray block = source.read(Chunk);
-        if (source.error() != QFileDevice::NoError)
-            return {describeFailure(source)};
-        if (target.write(block) != block.size())
-            return {describeFailure(target)};
-    }
-    return commit(target);
+    return {StagedFile::copy(from, to).commit()};
 }
 
 bool TextFile::exists(const QString& path)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace host {
@@ -29,6 +30,9 @@ public:
     // Encodes text in the 8-bit code page and replaces path with it. Refuses,
     // writing nothing, when the text holds a character the code page lacks.
     static Status write(const QString& path, const QString& text);
+    // The bytes of text in the 8-bit code page; the refusal of write when
+    // the code page lacks one of its characters.
+    static Status encode(const QString& text, QByteArray& bytes);
     // Replaces to with a byte-for-byte copy of from.
     static Status copy(const QString& from, const QString& to);
     static bool exists(const QString& path);
