@@ -9,7 +9,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
-  man-db groff-base bash-completion
+  man-db groff-base bash-completion patch
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,5 @@
 #pragma once
 #include "app/CommandOptions.h"
-#include "app/FormText.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,10 +26,8 @@ private:
     int tune(const CommandOptions& options);
     int fail(const QString& message);
     int usageError(const QString& message);
-    bool readForm(const QString& path, QString& text);
-    bool chooseTicks(const CommandOptions& options, ControlList& controls);
+    bool formFiles(const CommandOptions& options, QStringList& files);
     bool resolveProjectName(const CommandOptions& options, QString& name, int& status);
-    void reportOutcome(const TuneOutcome& outcome, const ControlList& ticked);
 
     QTextStream& mOut;
     QTextStream& mErr;

@@ -5,17 +5,18 @@
 namespace app {
 namespace {
 
-const QStringList kListOptions = {QStringLiteral("--json")};
+const QStringList kListOptions = {QStringLiteral("--json"), QStringLiteral("--vbp")};
 const QStringList kTuneOptions = {
     QStringLiteral("--project"), QStringLiteral("--project-file"), QStringLiteral("--tick"),
     QStringLiteral("--all"), QStringLiteral("--qualifier"), QStringLiteral("--output"),
-    QStringLiteral("--in-place"), QStringLiteral("--copy-frx"),
+    QStringLiteral("--in-place"), QStringLiteral("--copy-frx"), QStringLiteral("--output-dir"),
+    QStringLiteral("--vbp"), QStringLiteral("--dry-run"), QStringLiteral("--diff"),
 };
 
 bool takesValue(const QString& name)
 {
     return name == u"--project" || name == u"--project-file" || name == u"--tick"
-        || name == u"--qualifier" || name == u"--output";
+        || name == u"--qualifier" || name == u"--output" || name == u"--output-dir" || name == u"--vbp";
 }
 
 class Parser {
@@ -53,7 +54,9 @@ void Parser::parse(const QStringList& arguments)
             optionsEnded = true;
             continue;
         }
-        QString name = argument == u"-o" ? QStringLiteral("--output") : argument;
+        QString name = argument == u"-o"   ? QStringLiteral("--output")
+                     : argument == u"-d" ? QStringLiteral("--output-dir")
+                                         : argument;
         std::optional<QString> value;
         if (const qsizetype equals = name.indexOf(u'='); name.startsWith(u"--") && equals > 0) {
             value = name.mid(equals + 1);
@@ -87,6 +90,10 @@ void Parser::option(const QString& name, const std::optional<QString>& value)
         setFlag(mOptions.inPlace, name, value);
     } else if (name == u"--copy-frx") {
         setFlag(mOptions.copyFrx, name, value);
+    } else if (name == u"--dry-run") {
+        setFlag(mOptions.dryRun, name, value);
+    } else if (name == u"--diff") {
+        setFlag(mOptions.diff, name, value);
     } else if (name == u"--tick") {
         mOptions.ticks.append(*value);
     } else if (name == u"--project") {
@@ -97,6 +104,10 @@ void Parser::option(const QString& name, const std::optional<QString>& value)
         setOnce(mOptions.qualifier, name, *value);
     } else if (name == u"--output") {
         setOnce(mOptions.output, QStringLiteral("-o/--output"), *value);
+    } else if (name == u"--output-dir") {
+        setOnce(mOptions.outputDir, QStringLiteral("-d/--output-dir"), *value);
+    } else if (name == u"--vbp") {
+        setOnce(mOptions.vbp, name, *value);
     } else {
         error(QStringLiteral("unknown option %1").arg(name));
         return;
@@ -140,17 +151,23 @@ void Parser::checkApplicable()
         if (!allowed.contains(name))
             error(QStringLiteral("option %1 does not apply to %2").arg(name, mOptions.command));
     }
-    if (mOptions.files.size() != 1)
-        error(mOptions.files.isEmpty() ? QStringLiteral("no form file given")
-                                       : QStringLiteral("give one form file, not %1").arg(mOptions.files.size()));
+    if (mOptions.vbp && !mOptions.files.isEmpty())
+        error(QStringLiteral("give form files or --vbp PROJECT.vbp, not both"));
+    if (!mOptions.vbp && mOptions.files.isEmpty())
+        error(QStringLiteral("no form file given"));
     if (mOptions.command != u"tune")
         return;
+    const bool oneFile = !mOptions.vbp && mOptions.files.size() == 1;
     if (mOptions.project.has_value() == mOptions.projectFile.has_value())
         error(QStringLiteral("give either --project NAME or --project-file PATH"));
     if (int(!mOptions.ticks.isEmpty()) + int(mOptions.all) + int(mOptions.qualifier.has_value()) != 1)
         error(QStringLiteral("give one of --tick N[,N...], --all or --qualifier OLD"));
-    if (mOptions.output.has_value() == mOptions.inPlace)
-        error(QStringLiteral("give either -o OUT.frm or --in-place"));
+    if (int(mOptions.output.has_value()) + int(mOptions.outputDir.has_value()) + int(mOptions.inPlace) != 1)
+        error(QStringLiteral("give one of -o OUT.frm, -d OUTDIR or --in-place"));
+    if (mOptions.output && !oneFile)
+        error(QStringLiteral("-o names the result of one file; give -d OUTDIR or --in-place for several"));
+    if (!mOptions.ticks.isEmpty() && !oneFile)
+        error(QStringLiteral("--tick numbers the entries of one file; give --all or --qualifier OLD for several"));
 }
 
 } // namespace

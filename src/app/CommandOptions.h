@@ -15,10 +15,14 @@ struct CommandOptions {
     bool all = false;
     bool inPlace = false;
     bool copyFrx = false;
+    bool dryRun = false;
+    bool diff = false;
     std::optional<QString> project;
     std::optional<QString> projectFile;
     std::optional<QString> qualifier;
     std::optional<QString> output;
+    std::optional<QString> outputDir;
+    std::optional<QString> vbp;
     QStringList ticks;      // each "N[,N...]" as given
     QString error;          // what makes the line unusable; empty when fine
 

@@ -1,6 +1,7 @@
 #include "app/FormText.h"
 #include "host/CodePage.h"
 #include "host/TextFile.h"
+#include "support/Cli.h"
 #include "support/Corpus.h"
 #include "support/Files.h"
 
@@ -8,50 +9,23 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace testcli;
 using namespace testfiles;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-
-
 QString fixture(const QString& name) { return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name; }
 
-class CommandLineTest : public testing::Test {
+class CommandLineTest : public testcli::CliTest {
 protected:
     void SetUp() override
     {
         QFile::copy(fixture("ledger.frm"), path("ledger.frm"));
         QFile::copy(fixture("cafe.frm"), path("cafe.frm"));
     }
-
-    CliRun run(const QStringList& arguments) const
-    {
-        QProcess process;
-        process.setWorkingDirectory(mDir.path());
-        process.start(QUORVEL_CLI_PATH, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        CliRun result;
-        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
-    }
-
-    QString path(const QString& name) const { return mDir.filePath(name); }
-    QStringList files() const { return QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir mDir;
 };
 
 } // namespace
@@ -140,7 +114,7 @@ TEST_F(CommandLineTest, BadInputFailsClearlyAndLeavesFilesAlone)
         {{"tune", "ledger.frm", "--project", "N", "--all", "-o", "dir.frm"}, 1, "cannot write dir.frm"},
         {{"tune", "ledger.frm", "--project", "N", "--all", "-o", "no/out.frm"}, 1, "cannot write no/out.frm"},
         {{"tune", "ledger.frm", "--project", "N", "--all", "-o", "out.frm", "--copy-frx"}, 1, "no companion file ledger.frx"},
-        {{"tune", "ledger.frm", "--project", "N", "--all"}, 64, "give either -o OUT.frm or --in-place"},
+        {{"tune", "ledger.frm", "--project", "N", "--all"}, 64, "give one of -o OUT.frm, -d OUTDIR or --in-place"},
         {{"tune", "ledger.frm", "--project", "N", "--all", "--tick", "1", "--in-place"}, 64, "give one of"},
         {{"tune", "ledger.frm", "--project", "N", "--project-file", "a.vbp", "--all", "--in-place"}, 64, "either --project"},
         {{"tune", "ledger.frm", "--project"}, 64, "option --project needs a value"},
@@ -180,7 +154,7 @@ TEST_F(CommandLineTest, HelpAndVersion)
 {
     const CliRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains("quorvel tune FORM.frm")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("quorvel tune (FORM... | --vbp PROJECT.vbp)")) << help.out.toStdString();
     const CliRun version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(QRegularExpression(R"(^quorvel \d+\.\d+\.\d+\n$)").match(version.out).hasMatch())

@@ -1,0 +1,21 @@
+#pragma once
+#include "app/FormText.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace app {
+
+// Which entries of a form's list a command-line Tune ticks: by their
+// numbers, all of them, or those whose qualifier is a given one.
+struct TickChoice {
+    QStringList numbers;  // each "N[,N...]" as given, N counted from 1
+    bool all = false;
+    std::optional<QString> qualifier;
+
+    // Ticks entries of controls, the list of file; the reason when a number
+    // names no entry, empty otherwise.
+    QString apply(ControlList& controls, const QString& file) const;
+};
+
+} // namespace app
