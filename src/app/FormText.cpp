@@ -1,5 +1,6 @@
 #include "app/FormText.h"
 
+#include "app/LineEnds.h"
 #include "app/Retargeter.h"
 
 #include <QStringList>
@@ -35,6 +36,14 @@ qsizetype findBegin(QStringView text, qsizetype from)
     return -1;
 }
 
+// The first CR or LF at or after from, or the end of the text.
+qsizetype endOfLine(QStringView text, qsizetype from)
+{
+    while (from < text.size() && !IsLineEnd(text[from]))
+        ++from;
+    return from;
+}
+
 } // namespace
 
 QString MissingProjectMessage() { return QStringLiteral("Please enter/select a project name!"); }
@@ -42,22 +51,22 @@ QString MissingProjectCaption() { return QStringLiteral("Error!"); }
 QString MissingProjectFootNote() { return QStringLiteral("VB Project has not been selected."); }
 
 // Every "Begin" counts, wherever it stands. The entry runs from the second
-// character after it to the next CR; the end of the text ends a last line that
-// has no line end. A "Begin" directly at a line end has no entry at all,
+// character after it to the next CR or LF, so that a form checked out with
+// LF alone lists as its CR LF twin does; the end of the text ends a last line
+// that has no line end. A "Begin" directly at a line end has no entry at all,
 // while "Begin" and one character before the line end gives an empty one.
 ControlList ListControls(QStringView asFormText)
 {
     ControlList list;
-    const qsizetype size = asFormText.size();
+    qsizetype lineEnd = -1;  // the end of the line of the last Begin
     for (qsizetype p = findBegin(asFormText, 0); p >= 0; p = findBegin(asFormText, p + 1)) {
         const qsizetype after = p + kBegin.size();
         if (isExcluded(asFormText.sliced(after)))
             continue;
-        qsizetype end = asFormText.indexOf(u'\r', after);
-        if (end < 0)
-            end = size;
-        if (end > after)
-            list.push_back({asFormText.sliced(after + 1, end - after - 1).toString(), false});
+        if (lineEnd < after)
+            lineEnd = endOfLine(asFormText, after);
+        if (lineEnd > after)
+            list.push_back({asFormText.sliced(after + 1, lineEnd - after - 1).toString(), false});
     }
     return list;
 }

@@ -1,9 +1,18 @@
 #include "app/Retargeter.h"
 
+#include "app/LineEnds.h"
+
 #include <algorithm>
 
 namespace app {
 namespace {
+
+constexpr qsizetype kBlock = 64;  // characters per entry of the shift tree
+
+bool holdsLineEnd(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), IsLineEnd);
+}
 
 QString replacementFor(const QString& entry, const QString& projectName)
 {
@@ -13,71 +22,54 @@ QString replacementFor(const QString& entry, const QString& projectName)
     return projectName + entry.sliced(dot);
 }
 
-// Offsets s at which pattern may stand relative to the start of inserted, with
-// s + pattern length > 0 and s < inserted length, and agree with it where
-// the two overlap.
-std::vector<qsizetype> overlapOffsets(QStringView pattern, QStringView inserted)
-{
-    std::vector<qsizetype> offsets;
-    for (qsizetype s = 1 - pattern.size(); s < inserted.size(); ++s) {
-        const qsizetype from = std::max<qsizetype>(0, s);
-        const qsizetype to = std::min(inserted.size(), s + pattern.size());
-        if (inserted.sliced(from, to - from) == pattern.sliced(from - s, to - from))
-            offsets.push_back(s);
-    }
-    return offsets;
-}
-
 } // namespace
 
+// Line numbers taken from the original hold only while no line end is added
+// or removed, which a line end in the name or in a ticked text could do.
+// Texts that stand at almost every place of the form (one letter ticked at
+// many lengths in a run of it) would take more room than the literal steps.
 Retargeter::Retargeter(const QString& text, const QString& projectName, const QStringList& patterns)
-    : mOriginal(text), mProjectName(projectName), mPatterns(patterns)
+    : mProjectName(projectName), mPatterns(patterns), mOriginal(text)
 {
-    // Line numbers in the original hold only while no line end is added or
-    // removed, which a line end in the name or in a ticked text would do.
-    bool lineEnds = projectName.contains(u'\r');
-    for (const QString& pattern : patterns) {
-        mLongest = std::max(mLongest, pattern.size());
-        lineEnds = lineEnds || pattern.contains(u'\r');
+    bool lineEnds = holdsLineEnd(projectName);
+    for (const QString& pattern : patterns)
+        lineEnds = lineEnds || holdsLineEnd(pattern);
+    if (lineEnds || !mPatterns.occurrences(mOriginal, mOccurrences, 4 * mOriginal.size() + (1 << 20))) {
+        becomeLiteral();
+        return;
     }
-    if (lineEnds) {
-        mLiteral = true;
-        mCurrent = mOriginal;
-    }
+    mShiftTree.assign(mOriginal.size() / kBlock + 2, 0);
+    mCursor.assign(mPatterns.count(), 0);
+    mCreated.resize(mPatterns.count());
+}
+
+void Retargeter::becomeLiteral()
+{
+    mCurrent = text();
+    mLiteral = true;
+    mOccurrences = {};
+    mCreated = {};
+    mEdits.clear();
 }
 
 std::optional<Rewrite> Retargeter::retarget(const QString& entry)
 {
-    if (mLiteral)
+    const int id = mLiteral ? -1 : mPatterns.idOf(entry);
+    if (id < 0) {
+        if (!mLiteral)
+            becomeLiteral();
         return retargetLiterally(entry);
-    const qsizetype found = firstSurviving(entry);
-    if (found < 0)
-        return std::nullopt;
-    const qsizetype dot = entry.indexOf(u'.');
-    qsizetype position = 0;
-    const std::size_t index = addEdit(dot < 0 ? Edit{found, found, mProjectName + u'.'}
-                                              : Edit{found, found + dot, mProjectName},
-                                      position);
-    Rewrite rewrite{entry, replacementFor(entry, mProjectName), position, lineOf(found)};
-    if (createsOccurrence(index)) {
-        mCurrent = text();
-        mLiteral = true;
     }
+    const std::optional<Pos> found = firstOccurrence(id);
+    if (!found)
+        return std::nullopt;
+    Rewrite rewrite{entry, replacementFor(entry, mProjectName), positionOf(*found), lineOf(found->at)};
+    const qsizetype dot = entry.indexOf(u'.');
+    if (dot < 0)
+        replace(*found, 0, mProjectName + u'.');
+    else if (QStringView(entry).first(dot) != mProjectName)
+        replace(*found, dot, mProjectName);
     return rewrite;
-}
-
-// Files the edit in text order and gives where it stands in the current text.
-std::size_t Retargeter::addEdit(Edit edit, qsizetype& position)
-{
-    const auto place = std::upper_bound(mEdits.begin(), mEdits.end(), edit.from,
-                                        [](qsizetype pos, const Edit& e) { return pos < e.from; });
-    // Rewrites mostly come in text order, so the edits after this one are few.
-    position = edit.from + mTotalShift;
-    for (auto it = place; it != mEdits.end(); ++it)
-        position -= it->with.size() - (it->to - it->from);
-    mTotalShift += edit.with.size() - (edit.to - edit.from);
-    const auto added = mEdits.insert(place, std::move(edit));  // may move the vector
-    return std::size_t(added - mEdits.begin());
 }
 
 std::optional<Rewrite> Retargeter::retargetLiterally(const QString& entry)
@@ -85,8 +77,7 @@ std::optional<Rewrite> Retargeter::retargetLiterally(const QString& entry)
     const qsizetype found = mCurrent.indexOf(entry);
     if (found < 0)
         return std::nullopt;
-    Rewrite rewrite{entry, replacementFor(entry, mProjectName), found,
-                    1 + QStringView(mCurrent).first(found).count(u'\r')};
+    Rewrite rewrite{entry, replacementFor(entry, mProjectName), found, 1 + CountLineEnds(mCurrent, 0, found)};
     mCurrent.replace(found, entry.size(), rewrite.newText);
     return rewrite;
 }
@@ -97,12 +88,12 @@ QString Retargeter::text() const
         return mCurrent;
     QString out;
     qsizetype size = mOriginal.size();
-    for (const Edit& e : mEdits)
-        size += e.with.size() - (e.to - e.from);
+    for (const auto& [from, e] : mEdits)
+        size += e.with.size() - (e.to - from);
     out.reserve(size);
     qsizetype pos = 0;
-    for (const Edit& e : mEdits) {
-        out.append(QStringView(mOriginal).sliced(pos, e.from - pos));
+    for (const auto& [from, e] : mEdits) {
+        out.append(QStringView(mOriginal).sliced(pos, from - pos));
         out.append(e.with);
         pos = e.to;
     }
@@ -110,118 +101,234 @@ QString Retargeter::text() const
     return out;
 }
 
-// The first occurrence in the original that no edit has touched. Since no
-// edit has made a ticked text appear anew, it is also the first occurrence in
-// the current text, and occurrences before the cursor were all broken before.
-qsizetype Retargeter::firstSurviving(const QString& entry)
+// The smaller of the next original occurrence and the first new one, passing
+// those that no longer spell the text; a candidate that still does stays, as
+// an insertion in front of it leaves it standing.
+std::optional<Retargeter::Pos> Retargeter::firstOccurrence(int id)
 {
-    qsizetype& cursor = mCursor[entry];
+    const QString& pattern = mPatterns.pattern(id);
+    const std::vector<qsizetype>& original = mOccurrences[id];
+    qsizetype& cursor = mCursor[id];
+    std::vector<Pos>& created = mCreated[id];
+    const auto later = [](const Pos& a, const Pos& b) { return b < a; };
     for (;;) {
-        const qsizetype found = mOriginal.indexOf(entry, cursor);
-        if (found < 0) {
-            cursor = mOriginal.size();
-            return -1;
+        const bool fromOriginal = cursor < qsizetype(original.size());
+        if (!fromOriginal && created.empty())
+            return std::nullopt;
+        const bool takeOriginal = fromOriginal && (created.empty() || Pos{original[cursor]} < created.front());
+        const Pos candidate = takeOriginal ? Pos{original[cursor]} : created.front();
+        if (spells(candidate, pattern))
+            return candidate;
+        if (takeOriginal) {
+            ++cursor;
+        } else {
+            std::pop_heap(created.begin(), created.end(), later);
+            created.pop_back();
         }
-        cursor = found;
-        if (!isBroken(found, entry.size()))
-            return found;
-        cursor = found + 1;
     }
 }
 
-// Whether an edit replaced part of [position, position + length) or inserted
-// text inside it. Edits never overlap, so the last one that starts before the
-// end is the only one to look at.
-bool Retargeter::isBroken(qsizetype position, qsizetype length) const
+bool Retargeter::isAlive(Pos pos) const
 {
-    const auto after = std::lower_bound(mEdits.begin(), mEdits.end(), position + length,
-                                        [](const Edit& e, qsizetype pos) { return e.from < pos; });
-    return after != mEdits.begin() && std::prev(after)->to > position;
-}
-
-qsizetype Retargeter::lineOf(qsizetype position)
-{
-    if (position < mLinePos) {
-        mLinePos = 0;
-        mLineCount = 1;
+    if (pos.offset >= 0) {
+        const auto it = mEdits.find(pos.at);
+        return it != mEdits.end() && pos.offset < it->second.with.size();
     }
-    mLineCount += QStringView(mOriginal).sliced(mLinePos, position - mLinePos).count(u'\r');
-    mLinePos = position;
-    return mLineCount;
+    const auto after = mEdits.upper_bound(pos.at);
+    return after == mEdits.begin() || std::prev(after)->second.to <= pos.at;
 }
 
-// Whether some pattern now occurs overlapping the text the edit put in.
-bool Retargeter::createsOccurrence(std::size_t editIndex)
+bool Retargeter::spells(Pos pos, QStringView pattern) const
 {
-    const QString& inserted = mEdits[editIndex].with;
-    const auto& offsets = alignmentsWith(inserted);
-    QString left;
-    QString right;
-    bool contextRead = false;
-    for (qsizetype k = 0; k < mPatterns.size(); ++k) {
-        const QStringView pattern = mPatterns[k];
-        for (const qsizetype s : offsets[k]) {
-            if (!contextRead) {
-                left = leftOf(editIndex, mLongest);
-                right = rightOf(editIndex, mLongest);
-                contextRead = true;
+    if (!isAlive(pos))
+        return false;
+    qsizetype matched = 0;
+    walkFrom(pos, [&](QChar c, Pos) { return c == pattern[matched] && ++matched < pattern.size(); });
+    return matched == pattern.size();
+}
+
+// Reads the current text from the original character `original` on, where
+// `next` is the first edit that starts after it, until visit says stop.
+template <class Visit>
+void Retargeter::walk(qsizetype original, Edits::const_iterator next, Visit&& visit) const
+{
+    for (;; ++next) {
+        const qsizetype end = next == mEdits.end() ? mOriginal.size() : next->first;
+        for (; original < end; ++original) {
+            if (!visit(mOriginal[original], Pos{original}))
+                return;
+        }
+        if (next == mEdits.end())
+            return;
+        const QString& with = next->second.with;
+        for (qsizetype j = 0; j < with.size(); ++j) {
+            if (!visit(with[j], Pos{next->first, j}))
+                return;
+        }
+        original = next->second.to;
+    }
+}
+
+template <class Visit>
+void Retargeter::walkFrom(Pos pos, Visit&& visit) const
+{
+    if (pos.offset < 0) {
+        walk(pos.at, mEdits.upper_bound(pos.at), visit);
+        return;
+    }
+    const auto edit = mEdits.find(pos.at);
+    const QString& with = edit->second.with;
+    for (qsizetype j = pos.offset; j < with.size(); ++j) {
+        if (!visit(with[j], Pos{pos.at, j}))
+            return;
+    }
+    walk(edit->second.to, std::next(edit), visit);
+}
+
+// Replaces length characters from start with `with`. The edits the stretch
+// touches, and one that inserted right in front of it, become one edit with
+// it; the text of that edit is then searched for new occurrences (only the
+// part put in now when nothing in front of it moved).
+void Retargeter::replace(Pos start, qsizetype length, const QString& with)
+{
+    const qsizetype from = start.at;
+    qsizetype to = from;
+    QString suffix;  // what an edit the stretch ends in put in after it
+    qsizetype lastEdit = -1;
+    if (length > 0 || start.offset >= 0) {
+        Pos last = start;
+        qsizetype taken = 0;
+        if (length > 0)
+            walkFrom(start, [&](QChar, Pos p) {
+                last = p;
+                return ++taken < length;
+            });
+        if (last.offset >= 0) {
+            const Edit& edit = mEdits.at(last.at);
+            suffix = QStringView(edit.with).sliced(last.offset + (length > 0)).toString();
+            to = edit.to;
+            lastEdit = last.at;
+        } else {
+            to = last.at + 1;
+        }
+    }
+    QString merged;
+    bool others = false;
+    const qsizetype upper = std::max({to, from + 1, lastEdit + 1});
+    for (auto it = mEdits.lower_bound(from); it != mEdits.end() && it->first < upper;) {
+        addShift(it->first, (it->second.to - it->first) - it->second.with.size());
+        if (it->first == from)
+            merged = start.offset < 0 ? std::move(it->second.with) : it->second.with.first(start.offset);
+        else
+            others = true;
+        it = mEdits.erase(it);
+    }
+    const qsizetype kept = merged.size();
+    merged += with;
+    merged += suffix;
+    addShift(from, merged.size() - (to - from));
+    const auto edit = mEdits.emplace(from, Edit{to, std::move(merged)}).first;
+    if (start.offset < 0 && !others && suffix.isEmpty())
+        findNewOccurrences(edit, kept, with.size());
+    else
+        findNewOccurrences(edit, 0, edit->second.with.size());
+}
+
+// Every occurrence of a ticked text that overlaps with[from, from + length)
+// of the edit joins the candidates of its text. Such an occurrence starts at
+// most the longest text's length in front of that stretch.
+void Retargeter::findNewOccurrences(Edits::const_iterator edit, qsizetype from, qsizetype length)
+{
+    const qsizetype reach = mPatterns.longest() - 1;
+    const QString& with = edit->second.with;
+    QString window;
+    std::vector<Pos> places;
+    if (from < reach)
+        readBefore(edit, reach - from, window, places);
+    auto add = [&](QChar c, Pos p) {
+        window += c;
+        places.push_back(p);
+    };
+    for (qsizetype j = std::max<qsizetype>(0, from - reach); j < from; ++j)
+        add(with[j], Pos{edit->first, j});
+    const qsizetype begin = window.size();
+    const qsizetype end = begin + length;
+    const qsizetype stop = std::min(with.size(), from + length + reach);
+    for (qsizetype j = from; j < stop; ++j)
+        add(with[j], Pos{edit->first, j});
+    if (qsizetype more = reach - (stop - from - length); more > 0) {
+        walk(edit->second.to, std::next(edit), [&](QChar c, Pos p) {
+            add(c, p);
+            return --more > 0;
+        });
+    }
+    const auto later = [](const Pos& a, const Pos& b) { return b < a; };
+    for (qsizetype s = 0; s < end; ++s) {
+        if (!mPatterns.mayStartWith(window[s]))
+            continue;
+        mPatterns.matchesAt(window, s, [&](int id, qsizetype matched) {
+            if (s + matched > begin) {
+                mCreated[id].push_back(places[s]);
+                std::push_heap(mCreated[id].begin(), mCreated[id].end(), later);
             }
-            const qsizetype before = std::max<qsizetype>(0, -s);
-            const qsizetype beyond = std::max<qsizetype>(0, s + pattern.size() - inserted.size());
-            if (before <= left.size() && beyond <= right.size()
-                && QStringView(left).last(before) == pattern.first(before)
-                && QStringView(right).first(beyond) == pattern.last(beyond))
-                return true;
+        });
+    }
+}
+
+// Up to need characters of the current text in front of an edit, with their
+// places: the original back to the edit before, what that one put in, and so
+// on.
+void Retargeter::readBefore(Edits::const_iterator edit, qsizetype need, QString& chars, std::vector<Pos>& places) const
+{
+    qsizetype original = edit->first;
+    for (auto k = edit; chars.size() < need;) {
+        const qsizetype stop = k == mEdits.begin() ? 0 : std::prev(k)->second.to;
+        for (; original > stop && chars.size() < need; --original) {
+            chars += mOriginal[original - 1];
+            places.push_back(Pos{original - 1});
         }
-    }
-    return false;
-}
-
-const std::vector<std::vector<qsizetype>>& Retargeter::alignmentsWith(const QString& inserted)
-{
-    auto it = mAlignments.find(inserted);
-    if (it == mAlignments.end()) {
-        std::vector<std::vector<qsizetype>> all;
-        for (const QString& pattern : mPatterns)
-            all.push_back(overlapOffsets(pattern, inserted));
-        it = mAlignments.insert(inserted, std::move(all));
-    }
-    return *it;
-}
-
-// Up to need characters of the current text directly in front of an edit.
-QString Retargeter::leftOf(std::size_t editIndex, qsizetype need) const
-{
-    QString left;
-    qsizetype end = mEdits[editIndex].from;
-    for (std::size_t k = editIndex; left.size() < need;) {
-        const qsizetype start = k > 0 ? mEdits[k - 1].to : 0;
-        const qsizetype take = std::min(end - start, need - left.size());
-        left.prepend(QStringView(mOriginal).sliced(end - take, take));
-        if (k == 0 || left.size() >= need)
+        if (k == mEdits.begin())
             break;
         --k;
-        left.prepend(mEdits[k].with);
-        end = mEdits[k].from;
+        const QString& with = k->second.with;
+        for (qsizetype j = with.size(); j > 0 && chars.size() < need; --j) {
+            chars += with[j - 1];
+            places.push_back(Pos{k->first, j - 1});
+        }
+        original = k->first;
     }
-    return left.size() > need ? left.last(need) : left;
+    std::reverse(chars.begin(), chars.end());
+    std::reverse(places.begin(), places.end());
 }
 
-// Up to need characters of the current text directly after an edit.
-QString Retargeter::rightOf(std::size_t editIndex, qsizetype need) const
+// Where a character stands now: every edit that starts in front of it has
+// moved it, and an original one also by the insertion right in front of it.
+qsizetype Retargeter::positionOf(Pos pos) const
 {
-    QString right;
-    qsizetype start = mEdits[editIndex].to;
-    for (std::size_t k = editIndex + 1; right.size() < need;) {
-        const qsizetype end = k < mEdits.size() ? mEdits[k].from : mOriginal.size();
-        right.append(QStringView(mOriginal).sliced(start, std::min(end - start, need - right.size())));
-        if (k == mEdits.size() || right.size() >= need)
-            break;
-        right.append(mEdits[k].with);
-        start = mEdits[k].to;
-        ++k;
-    }
-    return right.size() > need ? right.first(need) : right;
+    const qsizetype block = pos.at / kBlock;
+    qsizetype position = pos.at + std::max<qsizetype>(0, pos.offset);
+    for (qsizetype i = block; i > 0; i -= i & -i)
+        position += mShiftTree[i];
+    for (auto it = mEdits.lower_bound(block * kBlock); it != mEdits.end() && it->first < pos.at + (pos.offset < 0); ++it)
+        position += it->second.with.size() - (it->second.to - it->first);
+    return position;
+}
+
+void Retargeter::addShift(qsizetype original, qsizetype shift)
+{
+    for (qsizetype i = original / kBlock + 1; i < qsizetype(mShiftTree.size()); i += i & -i)
+        mShiftTree[i] += shift;
+}
+
+// Rewrites mostly come in text order, so the count moves on from the last one.
+qsizetype Retargeter::lineOf(qsizetype original)
+{
+    if (original >= mLinePos)
+        mLineCount += CountLineEnds(mOriginal, mLinePos, original);
+    else
+        mLineCount -= CountLineEnds(mOriginal, original, mLinePos);
+    mLinePos = original;
+    return mLineCount;
 }
 
 } // namespace app

@@ -1,8 +1,10 @@
 #pragma once
 #include "app/FormText.h"
+#include "app/PatternTrie.h"
 
-#include <QHash>
 #include <QStringList>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -12,11 +14,14 @@ namespace app {
 // occurrence of its text in the text as the earlier ones left it.
 //
 // Done literally, every rewrite searches and copies the whole form. Instead
-// the rewrites are kept as edits over the original text and each search runs
-// in the original, moving on per text from where it last stopped. That holds
-// as long as no edit makes a ticked text appear where it did not stand
-// before; after each edit that is checked around the new name, and if it ever
-// happens the rest is done literally on the text built so far.
+// every occurrence of every ticked text in the original is found in one pass,
+// and the rewrites are kept as edits over the original. A ticked text moves
+// on through its occurrences, passing those that no longer spell it. An edit
+// can also make a ticked text appear where it did not stand; the stretch
+// around what it put in is searched for such new occurrences, which join the
+// candidates of their text. Every occurrence of the current text is then
+// among the candidates, and the first candidate that still spells the text
+// is its first occurrence.
 class Retargeter {
 public:
     // patterns: every text that will be asked for.
@@ -27,29 +32,44 @@ public:
 
 private:
     struct Edit {
-        qsizetype from;  // the original text [from, to) is replaced by with
-        qsizetype to;
+        qsizetype to;  // the original [from, to) is replaced by with
         QString with;
     };
+    using Edits = std::map<qsizetype, Edit>;  // by from; never overlapping
+    // A character of the current text: the original one at `at` (offset < 0)
+    // or character `offset` of what the edit at `at` put in, which stands in
+    // front of the original character at `at`.
+    struct Pos {
+        qsizetype at = 0;
+        qsizetype offset = -1;
+        qsizetype order() const { return offset < 0 ? PTRDIFF_MAX : offset; }
+        bool operator<(const Pos& o) const { return at != o.at ? at < o.at : order() < o.order(); }
+    };
 
-    std::size_t addEdit(Edit edit, qsizetype& position);
+    void becomeLiteral();
     std::optional<Rewrite> retargetLiterally(const QString& entry);
-    qsizetype firstSurviving(const QString& entry);
-    bool isBroken(qsizetype position, qsizetype length) const;
-    qsizetype lineOf(qsizetype position);
-    bool createsOccurrence(std::size_t editIndex);
-    const std::vector<std::vector<qsizetype>>& alignmentsWith(const QString& inserted);
-    QString leftOf(std::size_t editIndex, qsizetype need) const;
-    QString rightOf(std::size_t editIndex, qsizetype need) const;
+    std::optional<Pos> firstOccurrence(int id);
+    bool spells(Pos pos, QStringView pattern) const;
+    bool isAlive(Pos pos) const;
+    void replace(Pos start, qsizetype length, const QString& with);
+    void findNewOccurrences(Edits::const_iterator edit, qsizetype from, qsizetype length);
+    void readBefore(Edits::const_iterator edit, qsizetype need, QString& chars, std::vector<Pos>& places) const;
+    template <class Visit>
+    void walk(qsizetype original, Edits::const_iterator next, Visit&& visit) const;
+    template <class Visit>
+    void walkFrom(Pos pos, Visit&& visit) const;
+    qsizetype positionOf(Pos pos) const;
+    void addShift(qsizetype original, qsizetype shift);
+    qsizetype lineOf(qsizetype original);
 
-    QString mOriginal;
     QString mProjectName;
-    QStringList mPatterns;
-    qsizetype mLongest = 0;
-    std::vector<Edit> mEdits;  // by position; insertions at one place in the order made
-    qsizetype mTotalShift = 0; // how much longer the text has become
-    QHash<QString, qsizetype> mCursor;
-    QHash<QString, std::vector<std::vector<qsizetype>>> mAlignments;
+    PatternTrie mPatterns;
+    QString mOriginal;
+    std::vector<std::vector<qsizetype>> mOccurrences;  // by pattern id, in the original
+    std::vector<qsizetype> mCursor;                    // next of them to try
+    std::vector<std::vector<Pos>> mCreated;            // by pattern id, smallest first (a heap)
+    Edits mEdits;
+    std::vector<qsizetype> mShiftTree;  // length change per block, as a Fenwick tree
     qsizetype mLinePos = 0;
     qsizetype mLineCount = 1;
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace app;
@@ -44,6 +45,13 @@ ControlList ticked(const QStringList& entries, const std::vector<int>& ticks)
     return list;
 }
 
+// 1 + the line ends in front of position: CR LF, CR and LF end one line each.
+qsizetype lineAt(const QString& text, qsizetype position)
+{
+    const QString head = text.left(position);
+    return 1 + head.count(u'\r') + head.count(u'\n') - head.count(QStringLiteral("\r\n"));
+}
+
 // The retargeting steps done literally, one full search and copy per tick:
 // the yardstick for the real implementation.
 TuneOutcome tuneLiterally(QString text, const ControlList& list, const QString& name)
@@ -57,7 +65,7 @@ TuneOutcome tuneLiterally(QString text, const ControlList& list, const QString& 
             continue;
         const qsizetype dot = e.text.indexOf(u'.');
         const QString with = dot < 0 ? name + u'.' + e.text : name + e.text.mid(dot);
-        out.rewrites.push_back({e.text, with, at, 1 + text.left(at).count(u'\r')});
+        out.rewrites.push_back({e.text, with, at, lineAt(text, at)});
         text = text.left(at) + with + text.mid(at + e.text.size());
     }
     out.formText = text;
@@ -88,7 +96,10 @@ TEST(ListControls, EdgesOfTheScan)
         {"Begin inside a word counts", "xBeginner\r\n", {"er"}},
         {"unqualified Form class is left out", "Begin Former f\r\n", {}},
         {"project starting with Form is left out too", "Begin FormLib.X x\r\n", {}},
-        {"LF alone does not end the entry", "Begin Kit.A a\nBegin Kit.B b\r\n", {"Kit.A a\nBegin Kit.B b", "Kit.B b"}},
+        {"LF alone ends the entry", "Begin Kit.A a\nBegin Kit.B b\r\n", {"Kit.A a", "Kit.B b"}},
+        {"CR alone ends the entry", "Begin Kit.A a\rBegin Kit.B b\r", {"Kit.A a", "Kit.B b"}},
+        {"Begin right at a LF gives no entry, blank then LF an empty one", "Begin\nBegin \nBegin K.A a", {"", "K.A a"}},
+        {"Begins on one line end at its line end", "BeginBegin X\nBegin Y", {"egin X", "X", "Y"}},
         {"overlapping Begins are each visited", "BeginBegin X\r", {"egin X", "X"}},
         {"blank then CR gives an empty entry", "Begin \r\nBegin Kit.A a\r\n", {"", "Kit.A a"}},
         {"Begin right at a line end gives no entry", "Begin\r\nBegin Kit.A a\r\n", {"Kit.A a"}},
@@ -204,8 +215,9 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnRandomForms)
     QRandomGenerator random(20240611);
     const QStringList qualifiers = {"K", "aK", "Ka", "b", ""};
     const QStringList controls = {"a", "b", "ab", "a b", "K.b"};
-    const QStringList projects = {"K", "aK", "a", "Ka.b", "b", "K\r", "a.K", "Begin"};
-    const QString letters = "Kab. \r";
+    const QStringList projects = {"K", "aK", "a", "Ka.b", "b", "K\r", "a\n", "a.K", "Begin"};
+    const QStringList lineEnds = {"\r\n", "\n", "\r"};
+    const QString letters = "Kab. \r\n";
     auto pick = [&](const QStringList& from) { return from[random.bounded(from.size())]; };
     auto junk = [&](int length) {
         QString s;
@@ -222,7 +234,7 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnRandomForms)
             default: text += junk(random.bounded(6)); break;
             }
             if (line > 1 || random.bounded(2))
-                text += "\r\n";
+                text += pick(lineEnds);
         }
         ControlList list = ListControls(text);
         for (int extra = random.bounded(4); extra > 0; --extra)
@@ -236,6 +248,102 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnRandomForms)
             << "round " << round << " text " << text.toStdString() << " name " << name.toStdString();
         ASSERT_EQ(real.rewrites, literal.rewrites) << "round " << round;
     }
+}
+
+// Shapes that defeat shortcuts: many distinct names, names that are prefixes
+// of one another, texts holding the project name, texts overlapping other
+// texts, and forms retargeted half-way before (both qualifiers ticked).
+TEST(TuneControls, AgreesWithTheLiteralStepsOnAdversarialShapes)
+{
+    QRandomGenerator random(7130);
+    auto number = [&](int below) { return QString::number(random.bounded(below)); };
+    auto pick = [&](const QStringList& from) { return from[random.bounded(from.size())]; };
+    struct Shape {
+        const char* name;
+        QStringList projects;
+        std::function<QString()> line;
+    };
+    const Shape shapes[] = {
+        {"distinct names", {"NewKit"}, [&] { return "   Begin OldKit.Knob knbGain" + number(400); }},
+        {"names that are prefixes of one another", {"NewKit", "N"},
+         [&] { return "   Begin OldKit.Knob k" + QString(random.bounded(1, 5), QChar(u'1')) + pick({"", " ", "0"}); }},
+        {"texts holding the project name", {"Kit", "NewKit", "Knob"},
+         [&] { return "Begin " + pick({"OldKit", "NewKit", "Kit", "Knob", "OldKitKit"}) + "." + pick({"Kit", "Knob"}) + " " + pick({"NewKit", "Kit.Knob", "k"}) + number(3); }},
+        {"texts overlapping other texts", {"B", "A.B"},
+         [&] { return pick({"Begin A.B C.D", "Begin C.D", "Begin B C.D", "' A.B C.D E.F", "Begin D E.F", "Begin E"}) + pick({"", ".F", " C.D"}); }},
+        {"forms retargeted half-way", {"NewKit"},
+         [&] { return "   Begin " + pick({"OldKit", "NewKit"}) + ".Knob k" + number(20); }},
+    };
+    const QStringList lineEnds = {"\r\n", "\n"};
+    for (const Shape& shape : shapes) {
+        for (int round = 0; round < 100; ++round) {
+            QString text = "VERSION 5.00\r\nBegin VB.Form f\r\n";
+            const QString end = pick(lineEnds);
+            for (int line = random.bounded(1, 120); line > 0; --line)
+                text += shape.line() + end;
+            ControlList list = ListControls(text);
+            const bool all = random.bounded(2);
+            for (ControlEntry& e : list)
+                e.ticked = all || random.bounded(3) != 0;
+            const QString name = pick(shape.projects);
+            const TuneOutcome real = TuneControls(text, list, name);
+            const TuneOutcome literal = tuneLiterally(text, list, name);
+            ASSERT_EQ(real.formText, literal.formText) << shape.name << " round " << round;
+            ASSERT_EQ(real.rewrites, literal.rewrites) << shape.name << " round " << round;
+        }
+    }
+}
+
+// Too big for the literal steps: each name stands once, so the rewrite is the
+// line by line one.
+TEST(TuneControls, TensOfThousandsOfDistinctNamesAllTicked)
+{
+    QString text = "VERSION 5.00\nBegin VB.Form f\n";
+    QString expected = text;
+    for (int i = 0; i < 20000; ++i) {
+        const QString line = QStringLiteral("   Begin %1.Knob k%2\n");
+        text += line.arg("OldKit").arg(i);
+        expected += line.arg("NewKit").arg(i);
+    }
+    ControlList list = ListControls(text);
+    ASSERT_EQ(list.size(), 20000u);
+    for (ControlEntry& e : list)
+        e.ticked = true;
+    const TuneOutcome out = TuneControls(text, list, "NewKit");
+    EXPECT_EQ(out.formText, expected);
+    ASSERT_EQ(out.rewrites.size(), 20000u);
+    EXPECT_EQ(out.rewrites.back().line, 20002);
+    EXPECT_EQ(out.formText.mid(out.rewrites.back().position, 16), "NewKit.Knob k199");
+}
+
+// With LF alone every entry used to run to the end of the form: a few
+// thousand lines took gigabytes.
+TEST(ListControls, LfOnlyFormListsAndTunesAsItsCrLfTwin)
+{
+    QString crlfForm = "VERSION 5.00\r\nBegin VB.Form f\r\n";
+    for (int i = 0; i < 4000; ++i)
+        crlfForm += QStringLiteral("   Begin OldKit.Knob k%1\r\n      Index = %1\r\n   End\r\n").arg(i % 7);
+    QString lfForm = crlfForm;
+    lfForm.replace("\r\n", "\n");
+
+    const ControlList crlfList = ListControls(crlfForm);
+    const ControlList lfList = ListControls(lfForm);
+    EXPECT_EQ(lfList, crlfList);
+    qsizetype total = 0;
+    for (const ControlEntry& e : lfList)
+        total += e.text.size();
+    EXPECT_LT(total, lfForm.size());
+
+    ControlList ticks = crlfList;
+    for (std::size_t i = 0; i < ticks.size(); i += 3)
+        ticks[i].ticked = true;
+    const TuneOutcome fromCrlf = TuneControls(crlfForm, ticks, "NewKit");
+    const TuneOutcome fromLf = TuneControls(lfForm, ticks, "NewKit");
+    EXPECT_EQ(QString(fromCrlf.formText).replace("\r\n", "\n"), fromLf.formText);
+    EXPECT_EQ(fromLf.controls, fromCrlf.controls);
+    ASSERT_EQ(fromLf.rewrites.size(), fromCrlf.rewrites.size());
+    for (std::size_t i = 0; i < fromLf.rewrites.size(); ++i)
+        EXPECT_EQ(fromLf.rewrites[i].line, fromCrlf.rewrites[i].line);
 }
 
 TEST(TuneControls, RealFormsRetargetEveryEntryAsTheLiteralStepsDo)
