@@ -1,4 +1,8 @@
+#include "app/FormText.h"
+#include "host/CodePage.h"
+#include "host/TextFile.h"
 #include "support/Cli.h"
+#include "support/Corpus.h"
 #include "support/Files.h"
 
 #include <QDirIterator>
@@ -127,6 +131,37 @@ TEST_F(BatchTuneTest, AProjectRunGivesWhatSingleFileRunsGive)
     EXPECT_TRUE(inPlace.err.contains("proj/Controls/Meter.ctl:3: OldKit.Gauge ggeNeedle -> NewKit.Gauge ggeNeedle\n"))
         << inPlace.err.toStdString();
     EXPECT_TRUE(inPlace.err.endsWith("4 of 5 files changed\n")) << inPlace.err.toStdString();
+}
+
+// Every real form in one project, named as Windows would: each comes out as
+// the logic makes it of that form alone.
+TEST_F(BatchTuneTest, ARealProjectIsTunedAsItsFormsAloneWouldBe)
+{
+    QUORVEL_REQUIRE_CORPUS(corpus);
+    QDir(mDir.path()).mkpath("real/Forms");
+    QByteArray project = "Type=Exe\r\n";
+    QStringList members;
+    for (const QString& name : corpus.entryList({"*.frm"}, QDir::Files)) {
+        const QString member = "real/Forms/" + name;
+        ASSERT_TRUE(QFile::copy(corpus.filePath(name), path(member)));
+        QFile::setPermissions(path(member), QFile::ReadOwner | QFile::WriteOwner);
+        project += "Form=forms\\" + QFile::encodeName(name.toUpper()) + "\r\n";
+        members << member;
+    }
+    put(path("real/Real.vbp"), project);
+    QStringList expected;
+    for (const QString& member : members) {
+        const QString text = host::TextFile::read(path(member)).text;
+        app::ControlList all = app::ListControls(text);
+        for (app::ControlEntry& entry : all)
+            entry.ticked = true;
+        expected << app::TuneControls(text, all, "Quorvel").formText;
+    }
+
+    const CliRun r = run({"tune", "--vbp", "real/Real.vbp", "--all", "--project", "Quorvel", "--in-place"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    for (qsizetype i = 0; i < members.size(); ++i)
+        EXPECT_EQ(contentOf(path(members[i])), host::CodePage::encode(expected[i]).bytes) << members[i].toStdString();
 }
 
 TEST_F(BatchTuneTest, AFailureInAnyFileLeavesEveryFileAsItWas)
