@@ -1,15 +1,14 @@
 #include "app/TickChoice.h"
 
 namespace app {
-namespace {
 
-bool hasQualifier(const QString& entry, const QString& qualifier)
+std::optional<QString> QualifierOf(const QString& entry)
 {
     const qsizetype dot = entry.indexOf(u'.');
-    return dot >= 0 && QStringView(entry).first(dot) == qualifier;
+    if (dot < 0)
+        return std::nullopt;
+    return entry.first(dot);
 }
-
-} // namespace
 
 QString TickChoice::apply(ControlList& controls, const QString& file) const
 {
@@ -27,7 +26,7 @@ QString TickChoice::apply(ControlList& controls, const QString& file) const
         }
     }
     for (ControlEntry& entry : controls) {
-        if (all || (qualifier && hasQualifier(entry.text, *qualifier)))
+        if (all || (qualifier && QualifierOf(entry.text) == qualifier))
             entry.ticked = true;
     }
     return {};

@@ -6,6 +6,9 @@
 
 namespace app {
 
+// The project an entry names: its text before the first dot; none without one.
+std::optional<QString> QualifierOf(const QString& entry);
+
 // Which entries of a form's list a command-line Tune ticks: by their
 // numbers, all of them, or those whose qualifier is a given one.
 struct TickChoice {
