@@ -3,7 +3,6 @@
 # executable is drawn from dist/; the version everywhere is project(VERSION).
 include(GNUInstallDirs)
 
-set(QUORVEL_APP_ID "org.quorvel.FormTuner")
 set(QUORVEL_HOMEPAGE "https://quorvel.org" CACHE STRING "The program's public home page")
 set(QUORVEL_SCREENSHOT_URL "${QUORVEL_HOMEPAGE}/docs" CACHE STRING
     "Where the screenshots of docs/ are published")

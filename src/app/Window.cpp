@@ -14,7 +14,7 @@ int runWindow(int argc, char** argv)
     tuner.Show();
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
-        tuner.OpenForm(args.at(1));
+        tuner.OpenFile(args.at(1));
     return application.exec();
 }
 

@@ -141,7 +141,20 @@ void frmTuner::SelectProject()
 {
     const QString path = askFor(OpenProjectRequest(), this);
     if (!path.isEmpty())
-        txtProject()->setText(GetProjectName(path));
+        OpenProject(path);
+}
+
+void frmTuner::OpenProject(const QString& path)
+{
+    txtProject()->setText(GetProjectName(path));
+}
+
+void frmTuner::OpenFile(const QString& path)
+{
+    if (path.endsWith(u".vbp", Qt::CaseInsensitive))
+        OpenProject(path);
+    else
+        OpenForm(path);
 }
 
 void frmTuner::SaveForm()

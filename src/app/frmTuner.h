@@ -19,6 +19,12 @@ public:
     // Loads a form file as the Load command does once it has a path (for a
     // path given on the command line or dropped on the window).
     void OpenForm(const QString& path);
+    // Takes the project name from a project file as the project selection
+    // does once it has a path.
+    void OpenProject(const QString& path);
+    // A file handed to the program (command line, file manager): a project
+    // file (.vbp) names the project, anything else is loaded as a form.
+    void OpenFile(const QString& path);
 
 protected:
     void Form_Load() override;

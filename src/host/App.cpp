@@ -16,5 +16,6 @@ QString App::FileDescription()
 QString App::ProductName() { return QStringLiteral("Quorvel Form Tuner"); }
 QString App::CompanyName() { return QStringLiteral("The Quorvel developers"); }
 QString App::Path() { return QCoreApplication::applicationDirPath(); }
+QString App::DesktopId() { return QString::fromLatin1(build::DesktopId); }
 
 } // namespace host

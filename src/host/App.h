@@ -14,6 +14,7 @@ struct App {
     static QString ProductName();
     static QString CompanyName();
     static QString Path(); // the folder of the executable
+    static QString DesktopId(); // the installed desktop entry, less ".desktop"
 };
 
 } // namespace host

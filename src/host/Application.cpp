@@ -17,6 +17,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(App::Title());
     setApplicationVersion(QStringLiteral("%1.%2.%3").arg(App::Major()).arg(App::Minor()).arg(App::Revision()));
+    // Lets the desktop show the installed icon and name for the windows.
+    setDesktopFileName(App::DesktopId());
     installFontSubstitutes();
 }
 

@@ -273,3 +273,18 @@ TEST_F(TunerTest, AboutShowsAFreshBoxEachTime)
         EXPECT_TRUE(closedByOk) << round;
     }
 }
+
+TEST_F(TunerTest, AHandedProjectFileNamesTheProjectAndAnythingElseLoadsAsAForm)
+{
+    const QString before = text("txtMsg")->Text();
+    for (const char* name : {"NewKit.vbp", "NewKit.VBP"}) {
+        text("txtProject")->setText("Old");
+        tuner.OpenFile(dir.filePath(name));
+        EXPECT_EQ(text("txtProject")->Text(), "NewKit") << name;
+        EXPECT_EQ(text("txtMsg")->Text(), before) << name;
+        EXPECT_EQ(text("txtForm")->Text(), "") << name;
+    }
+    tuner.OpenFile(form);
+    EXPECT_EQ(text("txtForm")->Text(), form);
+    EXPECT_EQ(list()->ListCount(), 4);
+}
