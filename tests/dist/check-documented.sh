@@ -14,26 +14,26 @@ options=$(grep -oE -- '(^|[][ (|,])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[][ (|,
 [ -n "$commands" ] && [ -n "$options" ] || fail "no commands or options found in --help"
 
 for command in $commands; do
-  grep -q "^\.SS \"$command\b" <<<"$man_source" || fail "command $command has no section in the manual page"
-  grep -q "\[$command\]=" "$completion" || fail "command $command is not completed"
+  grep -q "^\.SS \"$command\b" <<<"$man_source" || fail "command $command has no .SS section under COMMANDS in dist/quorvel.1.in"
+  grep -q "\[$command\]=" "$completion" || fail "command $command has no row in _quorvel_command_options of dist/quorvel.bash-completion"
 done
 for option in $options; do
-  grep -q -- "$option\b" <<<"$man_source" || fail "option $option is not in the manual page"
-  grep -q -- "$option\b" "$completion" || fail "option $option is not completed"
+  grep -q -- "$option\b" <<<"$man_source" || fail "option $option is not in dist/quorvel.1.in"
+  grep -q -- "$option\b" "$completion" || fail "option $option is not in dist/quorvel.bash-completion"
 done
 
 # What the completion offers, run as bash runs it on a Tab.
 cases=(
-  "quorvel |a.frm b.FRM list tune"
+  "quorvel |a.frm b.FRM k.vbp list tune"
   "quorvel --v|--version"
   "quorvel tune a.frm --pro|--project --project-file"
   "quorvel tune a.frm --project-file |k.vbp"
-  "quorvel list |a.frm b.FRM"
-  "quorvel tune a.frm -o |a.frm b.FRM"
+  "quorvel list |a.frm b.FRM c.ctl"
+  "quorvel tune a.frm -o |a.frm b.FRM c.ctl"
 )
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-touch "$work/a.frm" "$work/b.FRM" "$work/k.vbp" "$work/notes.txt"
+touch "$work/a.frm" "$work/b.FRM" "$work/c.ctl" "$work/k.vbp" "$work/notes.txt"
 for case in "${cases[@]}"; do
   line=${case%%|*} want=${case#*|}
   got=$(cd "$work" && bash --norc --noprofile -c '
