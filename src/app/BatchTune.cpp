@@ -96,17 +96,26 @@ bool BatchTune::fail(const QString& message)
 bool BatchTune::run(const TuneRequest& request)
 {
     std::vector<Job> jobs;
-    if (!plan(request, jobs)) {
+    std::vector<Result> results;
+    if (!plan(request, jobs) || !tuneAll(request, jobs, results) || !commit(results)) {
+        results.clear();  // removes whatever was staged
         undoFolders();
         return false;
     }
-    std::vector<Result> results(jobs.size());
-    ParallelFor(qsizetype(jobs.size()), [&](qsizetype i) { results[i] = process(request, jobs[i]); });
+    report(request, jobs, results);
+    return true;
+}
 
+bool BatchTune::tuneAll(const TuneRequest& request, const std::vector<Job>& jobs, std::vector<Result>& results)
+{
+    results.resize(jobs.size());
+    ParallelFor(qsizetype(jobs.size()), [&](qsizetype i) { results[i] = process(request, jobs[i]); });
     qsizetype failures = 0;
     for (const Result& result : results) {
-        if (!result.error.isEmpty())
-            fail(result.error), ++failures;
+        if (!result.error.isEmpty()) {
+            fail(result.error);
+            ++failures;
+        }
     }
     const bool anyTicked = std::any_of(results.begin(), results.end(), [](const Result& r) { return r.ticked; });
     if (failures == 0 && request.ticks.qualifier && !anyTicked) {
@@ -114,17 +123,9 @@ bool BatchTune::run(const TuneRequest& request)
                       : QStringLiteral("no entry of %1 has the qualifier %2").arg(jobs.front().source, *request.ticks.qualifier));
         ++failures;
     }
-    if (failures > 0) {
-        results.clear();
-        undoFolders();
-        if (mSeveral)
-            fail(QStringLiteral("nothing written"));
-        return false;
-    }
-    if (!commit(results))
-        return false;
-    report(request, jobs, results);
-    return true;
+    if (failures > 0 && mSeveral)
+        fail(QStringLiteral("nothing written"));
+    return failures == 0;
 }
 
 bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
@@ -148,7 +149,7 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
             return fail(QStringLiteral("%1 and %2 would both be written to %3").arg(targets[key], job.source, job.target));
         targets.insert(key, job.source);
     }
-    if (request.copyFrx && !nameCompanions(request, jobs))
+    if (request.copyFrx && !nameCompanions(jobs))
         return false;
     if (request.output != TuneRequest::Output::Folder || request.dryRun)
         return true;
@@ -187,7 +188,7 @@ bool BatchTune::placeInFolder(const TuneRequest& request, std::vector<Job>& jobs
 
 // A single form without its companion is refused before anything is
 // written, as before; among many, forms without one are common.
-bool BatchTune::nameCompanions(const TuneRequest&, std::vector<Job>& jobs)
+bool BatchTune::nameCompanions(std::vector<Job>& jobs)
 {
     for (Job& job : jobs) {
         const std::optional<QString> from = companionOf(job.source);
@@ -264,7 +265,6 @@ bool BatchTune::commit(std::vector<Result>& results)
         }
     }
     if (const QString failure = host::StagedFile::commitAll(staged); !failure.isEmpty()) {
-        undoFolders();
         return fail(QStringLiteral("cannot write %1%2").arg(failure, mSeveral ? QStringLiteral("; nothing written") : QString()));
     }
     return true;
