@@ -63,7 +63,7 @@ void Form::Move(double left, double top, double w, double h)
     const int cw = std::max(0, int(std::lround(w / Screen::TwipsPerPixelX())) - frameExtent().width());
     const int ch = std::max(0, int(std::lround(h / Screen::TwipsPerPixelY())) - frameExtent().height());
     move(px, py);
-    resize(cw, ch);
+    setClientSize(QSize(cw, ch));
     // Qt may deliver the resize later (or not at all for a hidden window);
     // the form's code expects its Resize at once.
     dispatchResize();
@@ -94,6 +94,25 @@ void Form::setBorderStyle(int style)
 {
     mBorderStyle = style;
     applyWindowFlags();
+    setClientSize(size());
+}
+
+bool Form::sizable() const
+{
+    return mBorderStyle == 2 || mBorderStyle == 5;
+}
+
+// A fixed border means the person cannot change the size, under a window
+// manager as well: only the form's own code can.
+void Form::setClientSize(QSize size)
+{
+    if (sizable()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
 }
 
 void Form::setControlBox(bool on)
@@ -111,10 +130,9 @@ void Form::applyWindowFlags()
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (mControlBox) {
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            const bool sizable = mBorderStyle == 2 || mBorderStyle == 5;
-            if (mMinButton && sizable)
+            if (mMinButton && sizable())
                 f |= Qt::WindowMinimizeButtonHint;
-            if (mMaxButton && sizable)
+            if (mMaxButton && sizable())
                 f |= Qt::WindowMaximizeButtonHint;
         }
     }
@@ -197,14 +215,28 @@ void Form::applyFormEntries(const PropertyBag& e)
     if (auto icon = e.ReadProperty("Icon").toPicture())
         setIcon(icon);
     if (e.contains("ClientWidth")) {
-        move(int(e.ReadProperty("ClientLeft", 0).toDouble() / Screen::TwipsPerPixelX()),
-             int(e.ReadProperty("ClientTop", 0).toDouble() / Screen::TwipsPerPixelY()));
-        resize(int(std::lround(e.ReadProperty("ClientWidth").toDouble() / Screen::TwipsPerPixelX())),
-               int(std::lround(e.ReadProperty("ClientHeight", 3000).toDouble() / Screen::TwipsPerPixelY())));
+        setClientSize({int(std::lround(e.ReadProperty("ClientWidth").toDouble() / Screen::TwipsPerPixelX())),
+                       int(std::lround(e.ReadProperty("ClientHeight", 3000).toDouble() / Screen::TwipsPerPixelY()))});
+        placeAtStartUp(e);
     } else {
         Move(e.ReadProperty("Left", 0).toDouble(), e.ReadProperty("Top", 0).toDouble(),
              e.ReadProperty("Width", 4800).toDouble(), e.ReadProperty("Height", 3600).toDouble());
     }
+}
+
+// Only a manual start-up position uses the designed place; the others
+// leave it to the screen's centre, or to the system (and to a position
+// keeper, which acts in Load).
+void Form::placeAtStartUp(const PropertyBag& e)
+{
+    constexpr int kManual = 0;
+    constexpr int kCenterScreen = 2;
+    if (mStartUpPosition == kManual)
+        move(int(e.ReadProperty("ClientLeft", 0).toDouble() / Screen::TwipsPerPixelX()),
+             int(e.ReadProperty("ClientTop", 0).toDouble() / Screen::TwipsPerPixelY()));
+    else if (mStartUpPosition == kCenterScreen)
+        move(int((Screen::Width() - Width()) / 2 / Screen::TwipsPerPixelX()),
+             int((Screen::Height() - Height()) / 2 / Screen::TwipsPerPixelY()));
 }
 
 void Form::Load()

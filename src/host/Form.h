@@ -114,6 +114,9 @@ protected:
 private:
     void applyFormEntries(const PropertyBag& entries);
     void applyWindowFlags();
+    bool sizable() const;
+    void setClientSize(QSize size);
+    void placeAtStartUp(const PropertyBag& entries);
     void dispatchResize();
     bool dispatchKeyDown(QKeyEvent* event);
     void releaseControls();

@@ -32,6 +32,19 @@ double Screen::Height()
     return s ? s->geometry().height() * TwipsPerPixelY() : 0;
 }
 
+bool Screen::Reaches(double left, double top, double width, double height)
+{
+    constexpr int kGrip = 32; // pixels of the top edge a person needs to grab
+    const QRect edge(int(left / TwipsPerPixelX()), int(top / TwipsPerPixelY()),
+                     std::max(1, int(width / TwipsPerPixelX())), kGrip);
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect seen = s->geometry().intersected(edge);
+        if (seen.width() >= std::min(edge.width(), kGrip * 2) && seen.height() >= kGrip / 2)
+            return true;
+    }
+    return false;
+}
+
 int Screen::MousePointer() { return gMousePointer; }
 
 void Screen::setMousePointer(int pointer)

@@ -12,6 +12,10 @@ public:
     static double Width();  // twips
     static double Height(); // twips
 
+    // Whether a window at this place (twips) would show enough of its top
+    // edge on some screen to be grabbed and moved.
+    static bool Reaches(double left, double top, double width, double height);
+
     static int MousePointer();
     static void setMousePointer(int pointer); // 0 restores the default
 };
