@@ -6,11 +6,13 @@
 
 namespace platform {
 
-// The ANSI code page (Windows-1252) in which text crosses the dialog
-// records. One character is one byte both ways; a character the code page
-// lacks becomes '?', as the system's own conversion does.
+// The system's 8-bit code page, in which text crosses the dialog records:
+// the locale's encoding (UTF-8 on today's Linux), so that any path the
+// system can hold can be picked. Form contents are another matter and stay
+// Windows-1252 (host::CodePage).
 QByteArray toAnsi(QStringView text);
 QString fromAnsi(QByteArrayView bytes);
+// False for text the code page cannot carry (which would come back changed).
 bool fitsAnsi(QStringView text);
 
 } // namespace platform

@@ -188,11 +188,13 @@ std::uint32_t CommDlgFileDialog::store(const QStringList& files, int filterIndex
     const QString text = fileText(files, mOfn.Flags & OFN_EXPLORER, nameOffset);
     const QString title = files.size() == 1 ? QFileInfo(files.first()).fileName() : QString();
     // A name the code page cannot carry would come back as a different path.
-    if (!fitsAnsi(text))
+    if (!fitsAnsi(text) || !fitsAnsi(title))
         return FNERR_INVALIDFILENAME;
-    if (text.size() + 1 > mOfn.nMaxFile) {
+    const QByteArray textBytes = toAnsi(text);
+    const QByteArray titleBytes = toAnsi(title);
+    if (textBytes.size() + 1 > mOfn.nMaxFile) {
         // As the system does: the size needed goes in the buffer's first two bytes.
-        const qsizetype needed = text.size() + 1;
+        const qsizetype needed = textBytes.size() + 1;
         if (mOfn.lpstrFile.size() >= 2) {
             mOfn.lpstrFile[0] = char(needed & 0xFF);
             mOfn.lpstrFile[1] = char((needed >> 8) & 0xFF);
@@ -200,14 +202,16 @@ std::uint32_t CommDlgFileDialog::store(const QStringList& files, int filterIndex
         return FNERR_BUFFERTOOSMALL;
     }
     const bool wantsTitle = mOfn.nMaxFileTitle > 0;
-    if (wantsTitle && title.size() + 1 > mOfn.nMaxFileTitle)
+    if (wantsTitle && titleBytes.size() + 1 > mOfn.nMaxFileTitle)
         return FNERR_BUFFERTOOSMALL;
 
-    writeBuffer(mOfn.lpstrFile, mOfn.nMaxFile, toAnsi(text));
+    writeBuffer(mOfn.lpstrFile, mOfn.nMaxFile, textBytes);
     if (wantsTitle)
-        writeBuffer(mOfn.lpstrFileTitle, mOfn.nMaxFileTitle, toAnsi(title));
-    mOfn.nFileOffset = std::int16_t(nameOffset);
-    mOfn.nFileExtension = files.size() == 1 ? extensionOffset(text, nameOffset) : 0;
+        writeBuffer(mOfn.lpstrFileTitle, mOfn.nMaxFileTitle, titleBytes);
+    // The record counts in bytes of the code page, not in characters.
+    const auto bytesUpTo = [&text](qsizetype chars) { return std::int16_t(toAnsi(QStringView(text).left(chars)).size()); };
+    mOfn.nFileOffset = bytesUpTo(nameOffset);
+    mOfn.nFileExtension = files.size() == 1 ? bytesUpTo(extensionOffset(text, nameOffset)) : 0;
     if (filterIndex > 0)
         mOfn.nFilterIndex = filterIndex;
     if (!(mOfn.Flags & OFN_HIDEREADONLY))

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include "support/FileDialogInput.h"
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -23,7 +25,7 @@ public:
     {
         QObject::connect(&mTimer, &QTimer::timeout, [this] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible() && listed(*d)) {
                     mTimer.stop();
                     mShown = true;
                     mAction(*d);
@@ -37,6 +39,19 @@ public:
     bool shown() const { return mShown; }
 
 private:
+    // The dialog lists its folder from another thread; a person acts once
+    // the files are there. A folder that stays empty is acted on after a
+    // while all the same.
+    bool listed(QFileDialog& d)
+    {
+        auto* model = d.findChild<QFileSystemModel*>();
+        if (!model || ++mPolls > 400)
+            return true;
+        const QModelIndex root = model->index(model->rootPath());
+        return root.isValid() && model->rowCount(root) > 0;
+    }
+
+    int mPolls = 0;
     std::function<void(QFileDialog&)> mAction;
     QTimer mTimer;
     bool mShown = false;
@@ -44,8 +59,7 @@ private:
 
 void choose(QFileDialog& d, const QString& path)
 {
-    d.selectFile(path);
-    static_cast<QDialog&>(d).accept();
+    typeAndAccept(d, path);
 }
 
 OPENFILENAME record(std::int32_t flags, const QByteArray& filter = {}, std::int32_t maxFile = 260)
@@ -219,8 +233,7 @@ TEST_F(CommDlgFiles, SeveralFilesShareOneBuffer)
         OPENFILENAME ofn = record(OFN_ALLOWMULTISELECT | (explorer ? OFN_EXPLORER : 0));
         ofn.lpstrInitialDir = toAnsi(mFolder);
         DialogDriver driver([&](QFileDialog& d) {
-            d.selectFile(QStringLiteral("\"one.frm\" \"two.frm\""));
-            static_cast<QDialog&>(d).accept();
+            typeAndAccept(d, QStringLiteral("\"one.frm\" \"two.frm\""));
         });
         ASSERT_EQ(dlg.GetOpenFileNameA(ofn), 1);
         const QByteArray sep = explorer ? QByteArray(1, '\0') : QByteArray(" ");
@@ -230,14 +243,16 @@ TEST_F(CommDlgFiles, SeveralFilesShareOneBuffer)
     }
 }
 
-TEST_F(CommDlgFiles, ANameTheCodePageCannotCarryFails)
+TEST_F(CommDlgFiles, AnyNameTheSystemCanHoldIsPickedAndCountedInBytes)
 {
     const QString file = touch(QStringLiteral("Форма.frm"));
     OPENFILENAME ofn = record(OFN_FILEMUSTEXIST);
     DialogDriver driver([&](QFileDialog& d) { choose(d, file); });
-    EXPECT_EQ(dlg.GetOpenFileNameA(ofn), 0);
-    EXPECT_EQ(dlg.CommDlgExtendedError(), FNERR_INVALIDFILENAME);
-    EXPECT_EQ(ofn.lpstrFile, QByteArray(260, '\0'));
+    EXPECT_EQ(dlg.GetOpenFileNameA(ofn), 1);
+    EXPECT_EQ(untilNul(ofn.lpstrFile), file.toUtf8());
+    EXPECT_EQ(untilNul(ofn.lpstrFileTitle), QStringLiteral("Форма.frm").toUtf8());
+    EXPECT_EQ(ofn.nFileOffset, mFolder.toUtf8().size() + 1);
+    EXPECT_EQ(ofn.nFileExtension, file.toUtf8().size() - 3);
 }
 
 TEST_F(CommDlgFiles, TheOwnerIsBlockedWhileTheDialogIsOpen)
@@ -294,7 +309,7 @@ TEST(CommDlgFilters, ListBecomesQtNameFilters)
               QStringList({"Forms (*.frm *.ctl)", "All (*)"}));
     EXPECT_EQ(nameFiltersOf(raw("Odd\0\0Lost\0*.x\0\0")), QStringList{"Odd (*)"});
     EXPECT_EQ(nameFiltersOf(raw("\0\0")), QStringList{});
-    EXPECT_EQ(nameFiltersOf(raw("Caf\xe9\0*.c\0\0")), QStringList{QStringLiteral("Café (*.c)")});
+    EXPECT_EQ(nameFiltersOf(raw("Caf\xc3\xa9\0*.c\0\0")), QStringList{QStringLiteral("Café (*.c)")});
 }
 
 TEST(CommDlgFileTitle, GivesTheLastPartOfAPath)
@@ -322,15 +337,15 @@ TEST(CommDlgFileTitle, GivesTheLastPartOfAPath)
     }
 }
 
-TEST(CommDlgAnsi, TextCrossesInWindows1252)
+TEST(CommDlgAnsi, TextCrossesInTheSystemEncoding)
 {
-    const QString text = QStringLiteral("€ Ü é \u0081 ÿ");
-    const QByteArray bytes("\x80 \xdc \xe9 \x81 \xff");
+    const QString text = QStringLiteral("€ Ü é ÿ Ж 日本");
+    const QByteArray bytes = text.toUtf8();
     EXPECT_EQ(toAnsi(text), bytes);
     EXPECT_EQ(fromAnsi(bytes), text);
     EXPECT_TRUE(fitsAnsi(text));
-    EXPECT_EQ(toAnsi(QStringLiteral("a\u0416b")), "a?b");
-    EXPECT_FALSE(fitsAnsi(QStringLiteral("a\u0416b")));
+    const QChar loneSurrogate(char16_t(0xD800));
+    EXPECT_FALSE(fitsAnsi(QStringLiteral("a") + loneSurrogate + QStringLiteral("b")));
 }
 
 } // namespace
