@@ -116,7 +116,7 @@ private:
     void UseCaptionStyle(ButtonLook look);
     void PrintCaption(const QString& caption);
     void SizeBuffer(double width, double height);
-    void ShowBuffer(bool coverControl);
+    void ShowBuffer();
     double OuterWidth() const;
     double OuterHeight() const;
     void refuseAtRunTime() const;

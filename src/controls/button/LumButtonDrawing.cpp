@@ -38,10 +38,14 @@ void LumButton::DrawLook(ButtonLook look)
         return;
     const bool flat = look == ButtonLook::UnSelected || look == ButtonLook::Plain;
     host::Image* image = ChooseImage(look);
-    if (flat)
+    if (flat) {
+        // The surface takes the control's size before the buffer copies its
+        // scale, so that a picture sits in place from the first draw on.
+        picButton->Move(0, 0, OuterWidth(), OuterHeight());
         SizeBuffer(OuterWidth(), OuterHeight());
-    else
+    } else {
         SizeBuffer(picButton->Width(), picButton->Height());
+    }
     picBuffer->Cls();
 
     const double W = picBuffer->ScaleWidth(), H = picBuffer->ScaleHeight();
@@ -65,7 +69,7 @@ void LumButton::DrawLook(ButtonLook look)
         picBuffer->Print(mCaption, host::PictureBox::SameLine);
     else
         PrintCaption(mCaption);
-    ShowBuffer(flat);
+    ShowBuffer();
 }
 
 void LumButton::DrawEdges(ButtonLook look, double W, double H)
@@ -107,17 +111,13 @@ void LumButton::UseCaptionStyle(ButtonLook look)
 void LumButton::SizeBuffer(double width, double height)
 {
     picBuffer->Move(0, 0, width, height);
-    // Taken from the visible surface before a flat look resizes it: the first
-    // flat draw after a size change maps the old scale onto the new size.
     picBuffer->setScaleWidth(picButton->ScaleWidth());
     picBuffer->setScaleHeight(picButton->ScaleHeight());
 }
 
-void LumButton::ShowBuffer(bool coverControl)
+void LumButton::ShowBuffer()
 {
     picBuffer->Refresh();
-    if (coverControl)
-        picButton->Move(0, 0, OuterWidth(), OuterHeight());
     picButton->PaintPicture(*picBuffer->Image(), 0, 0);
     // Painted now rather than later, so that a caller that blocks (AutoClick)
     // still shows this look.

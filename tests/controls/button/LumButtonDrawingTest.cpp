@@ -283,16 +283,15 @@ TEST_F(ButtonDrawing, APlainRedrawShowsTheMarkersUntilTheNextLook)
     EXPECT_NEAR(raw.center().x(), converted.center().x(), 1);
 }
 
-TEST_F(ButtonDrawing, TheFirstFlatDrawAfterAResizeMapsTheOldScale)
+TEST_F(ButtonDrawing, TheFirstFlatDrawAfterAResizeUsesTheNewSize)
 {
     LumButton* b = place(false, 4800, 3600);
     b->setPicture(solidPicture(kRed));
     b->setBackColor(0xC0C0C0);
-    // The surface still measures 4800 x 3600 when the control shrinks to
-    // 2400 x 600: the picture's place (45, 1680) lands at 1/30 and 1/90 of
-    // its twips instead of 1/15.
+    // Mapping the surface's old 4800 x 3600 scale onto 2400 x 600 would put
+    // the picture at (2, 19), low, until the next look was drawn.
     b->Move(0, 0, 2400, 600);
-    EXPECT_EQ(inkOf(imageOf(*b), kRed).topLeft(), QPoint(2, 19));
+    EXPECT_EQ(inkOf(imageOf(*b), kRed).topLeft(), QPoint(3, 12));
     b->DrawUnSelected();
     EXPECT_EQ(inkOf(imageOf(*b), kRed).topLeft(), QPoint(3, 12));
 }
