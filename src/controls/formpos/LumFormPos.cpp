@@ -82,14 +82,24 @@ void LumFormPos::ParentForm_Load()
     if (mRememberFormPosition) {
         const StoredPlace stored(form.objectName());
         form.setWindowState(stored.WindowState());
-        if (form.WindowState() == Normal) {
-            form.setWidth(stored.Number(QStringLiteral("Width"), form.Width()));
-            form.setHeight(stored.Number(QStringLiteral("Height"), form.Height()));
-            form.setLeft(stored.Number(QStringLiteral("Left"), (host::Screen::Width() - form.Width()) / 2));
-            form.setTop(stored.Number(QStringLiteral("Top"), (host::Screen::Height() - form.Height()) / 2));
-        }
+        if (form.WindowState() == Normal)
+            restorePlace(form, stored);
     }
     if (mCenterForm && form.WindowState() == Normal)
+        centre(form);
+}
+
+// A place stored on another monitor, or edited by hand, may lie off every
+// screen there is now; such a window opens centred, and never larger than
+// the screen.
+void LumFormPos::restorePlace(host::Form& form, const StoredPlace& stored)
+{
+    using host::Screen;
+    form.setWidth(std::min(stored.Number(QStringLiteral("Width"), form.Width()), Screen::Width()));
+    form.setHeight(std::min(stored.Number(QStringLiteral("Height"), form.Height()), Screen::Height()));
+    form.setLeft(stored.Number(QStringLiteral("Left"), (Screen::Width() - form.Width()) / 2));
+    form.setTop(stored.Number(QStringLiteral("Top"), (Screen::Height() - form.Height()) / 2));
+    if (!Screen::Reaches(form.Left(), form.Top(), form.Width(), form.Height()))
         centre(form);
 }
 

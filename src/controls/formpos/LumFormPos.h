@@ -6,6 +6,8 @@
 
 namespace controls {
 
+class StoredPlace;
+
 // Dropped onto a form, it makes the form reopen where and as large as it was
 // closed (RememberFormPosition), centres it when it loads (CenterForm) and
 // keeps it from being made smaller than MinWidth x MinHeight (outer size,
@@ -42,6 +44,7 @@ private:
     void ParentForm_Load();
     void ParentForm_Resize();
     void ParentForm_Unload();
+    void restorePlace(host::Form& form, const StoredPlace& stored);
     void centre(host::Form& form);
 
     QPointer<host::Form> mParentForm;

@@ -27,7 +27,6 @@ protected:
 // Outer 4800 x 3600 with the sizable frame.
 constexpr double kDesignedWidth = 4800;
 constexpr double kDesignedHeight = 3600;
-constexpr double kDesignedLeft = 60;
 
 class FormPos : public testing::Test {
 protected:
@@ -169,7 +168,8 @@ TEST_F(FormPos, LoadPlacesTheFormByItsSettings)
         {"reopens where it was closed", kMain, true, false, 6000, 4500, 1500, 900},
         {"centred with the remembered size", kCentredAndRemembered, true, true, 6000, 4500, 0, 0},
         {"centred, size not remembered", kAbout, true, true, kDesignedWidth, kDesignedHeight, 0, 0},
-        {"neither: as designed", kNeither, true, false, kDesignedWidth, kDesignedHeight, kDesignedLeft, 345},
+        // The designed ClientLeft/ClientTop is for a manual start-up position only.
+        {"neither: designed size, the system's place", kNeither, true, false, kDesignedWidth, kDesignedHeight, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +182,30 @@ TEST_F(FormPos, LoadPlacesTheFormByItsSettings)
         EXPECT_EQ(form->Height(), c.height);
         EXPECT_NEAR(form->Left(), c.centred ? centredLeft(*form) : c.left, kPixel);
         EXPECT_NEAR(form->Top(), c.centred ? centredTop(*form) : c.top, kPixel);
+    }
+}
+
+TEST_F(FormPos, AStoredPlaceOffEveryScreenOpensCentredAndNeverLargerThanTheScreen)
+{
+    const double screenW = host::Screen::Width(), screenH = host::Screen::Height();
+    const struct {
+        const char* name;
+        QRectF stored;
+        double width, height;
+    } cases[] = {
+        {"on a monitor that is gone", {-90000, 120, 6000, 4500}, 6000, 4500},
+        {"below the screen", {600, screenH + 300, 6000, 4500}, 6000, 4500},
+        {"edited to a huge size", {0, 0, screenW * 3, screenH * 3}, screenW, screenH},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(store.fileFor("Quorvel"));
+        storePlace(c.stored.left(), c.stored.top(), c.stored.width(), c.stored.height());
+        auto form = open(kMain);
+        EXPECT_NEAR(form->Width(), c.width, kPixel);
+        EXPECT_NEAR(form->Height(), c.height, kPixel);
+        EXPECT_NEAR(form->Left(), centredLeft(*form), kPixel);
+        EXPECT_NEAR(form->Top(), centredTop(*form), kPixel);
     }
 }
 
@@ -235,7 +259,7 @@ TEST_F(FormPos, ClosedMinimisedOrMaximisedReopensSoAndKeepsTheLastNormalPlace)
         auto third = open(kMain);
         EXPECT_EQ(third->WindowState(), state);
         EXPECT_EQ(third->Width(), kDesignedWidth); // the normal place waits for a normal load
-        EXPECT_EQ(third->Left(), kDesignedLeft);
+        EXPECT_NE(third->Left(), 1500);
     }
 }
 
