@@ -1,16 +1,21 @@
 #include "app/frmTuner.h"
-#include "app/FileRequests.h"
+#include "app/FileRequestFailure.h"
+#include "controls/commdlg/LumCommDlg.h"
+#include "controls/splitter/LumSplitter.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMsg.h"
 #include "host/App.h"
+#include "host/Application.h"
 #include "host/Events.h"
 #include "host/MessageBoxes.h"
 #include "host/TextFile.h"
 #include "host/VbError.h"
+#include "host/WindowHandle.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QShortcut>
 #include <memory>
 
 namespace app {
@@ -19,10 +24,18 @@ namespace {
 
 enum Command { CmdLoad = 0, CmdSave = 1, CmdExit = 2, CmdProject = 3, CmdTune = 4, CmdHelp = 5, CmdAbout = 6 };
 
-QString askFor(const FileRequest& request, QWidget* owner)
-{
-    return host::Seam<FileRequests>::current().ask(request, owner);
-}
+const QString kFormFilter = QStringLiteral("VB forms (*.frm)|*.frm");
+
+// Keys for the commands, beside the buttons, which stay mouse-only.
+struct CommandKey {
+    QKeySequence keys;
+    int command;
+};
+const CommandKey kCommandKeys[] = {
+    {QKeySequence(Qt::CTRL | Qt::Key_O), CmdLoad}, {QKeySequence(Qt::CTRL | Qt::Key_P), CmdProject},
+    {QKeySequence(Qt::CTRL | Qt::Key_T), CmdTune},  {QKeySequence(Qt::CTRL | Qt::Key_S), CmdSave},
+    {QKeySequence(Qt::Key_F1), CmdHelp},            {QKeySequence(Qt::CTRL | Qt::Key_Q), CmdExit},
+};
 
 // Left$(s, Len(s) - 3) & "frx": the companion of a form path.
 QString companionOf(const QString& path)
@@ -56,14 +69,13 @@ host::TextBox* frmTuner::txtMsg() const { return controlAs<host::TextBox>(QStrin
 host::TextBox* frmTuner::txtForm() const { return controlAs<host::TextBox>(QStringLiteral("txtForm")); }
 host::TextBox* frmTuner::txtProject() const { return controlAs<host::TextBox>(QStringLiteral("txtProject")); }
 host::ListBox* frmTuner::lstControls() const { return controlAs<host::ListBox>(QStringLiteral("lstControls")); }
+controls::LumSplitter* frmTuner::lumSplit() const { return controlAs<controls::LumSplitter>(QStringLiteral("lumSplit")); }
+controls::LumCommDlg* frmTuner::dlgFile() const { return controlAs<controls::LumCommDlg>(QStringLiteral("dlgFile")); }
 
 void frmTuner::Form_Load()
 {
-    for (host::Control* c : Controls())
-        if (c->Name() == QLatin1String("cmdAction")) {
-            const int index = c->Index();
-            host::handleEvent(c, "Click()", [this, index] { cmdAction_Click(index); });
-        }
+    host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()", [this](int index) { cmdAction_Click(index); });
+    AddShortcuts();
     setCaption(QStringLiteral("%1 V.%2.%3.%4 %5")
                    .arg(host::App::Title())
                    .arg(host::App::Major())
@@ -71,6 +83,18 @@ void frmTuner::Form_Load()
                    .arg(host::App::Revision())
                    .arg(host::App::LegalCopyright()));
     ShowHelp();
+    lumSplit()->AttachObjects(lstControls(), txtMsg());
+    lumSplit()->setTileMode(1);
+    lstControls()->SetFocus();
+}
+
+void frmTuner::AddShortcuts()
+{
+    for (const CommandKey& key : kCommandKeys) {
+        auto* shortcut = new QShortcut(key.keys, this);
+        const int command = key.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { host::guarded([=] { cmdAction_Click(command); }); });
+    }
 }
 
 void frmTuner::Form_Resize()
@@ -88,20 +112,11 @@ void frmTuner::Form_Resize()
     }
     load->setLeft(w - load->Width() - 45);
     cmdAction(CmdProject)->setLeft(load->Left());
-    LayoutLowerRegion();
-}
-
-// The list takes 30 percent of the width, a 45-twip gap, the text the rest.
-void frmTuner::LayoutLowerRegion()
-{
     const double top = txtProject()->Top() + txtProject()->Height() + 45;
-    const double w = ScaleWidth();
-    const double h = ScaleHeight() - top;
-    if (h < 0)
-        return;
-    const double listWidth = std::round(w * 0.3);
-    lstControls()->Move(0, top, listWidth, h);
-    txtMsg()->Move(listWidth + 45, top, std::max(0.0, w - listWidth - 45), h);
+    // The splitter lays out the list and the text inside its rectangle; a
+    // window too low to hold one keeps the last layout.
+    if (ScaleHeight() >= top)
+        lumSplit()->Move(0, top, w, ScaleHeight() - top);
 }
 
 void frmTuner::cmdAction_Click(int index)
@@ -120,7 +135,7 @@ void frmTuner::cmdAction_Click(int index)
 
 void frmTuner::LoadForm()
 {
-    const QString path = askFor(OpenFormRequest(), this);
+    const QString path = AskOpenFile(kFormFilter, QStringLiteral("Select VB Form"));
     if (!path.isEmpty())
         OpenForm(path);
 }
@@ -139,7 +154,7 @@ void frmTuner::OpenForm(const QString& path)
 
 void frmTuner::SelectProject()
 {
-    const QString path = askFor(OpenProjectRequest(), this);
+    const QString path = AskOpenFile(QStringLiteral("VB projects (*.vbp)|*.vbp"), QStringLiteral("Select VB Project"));
     if (!path.isEmpty())
         OpenProject(path);
 }
@@ -159,7 +174,7 @@ void frmTuner::OpenFile(const QString& path)
 
 void frmTuner::SaveForm()
 {
-    const QString path = askFor(SaveFormRequest(), this);
+    const QString path = AskSaveFile(kFormFilter, QStringLiteral("Select a New Name for VB Form"));
     if (path.isEmpty())
         return;
     const host::TextFile::Status written = host::TextFile::write(path, txtMsg()->Text() + QStringLiteral("\r\n"));
@@ -173,6 +188,34 @@ void frmTuner::SaveForm()
     if (answer == host::vbmsg::Yes && !copyCompanion(path))
         return;
     txtForm()->setText(path);
+}
+
+QString frmTuner::AskOpenFile(const QString& filter, const QString& title)
+{
+    controls::OpenFileRequest request{.Filename = {}, .FileTitle = {}, .FileMustExist = true, .MultiSelect = false,
+                                      .ReadOnly = false, .HideReadOnly = false, .Filter = filter, .FilterIndex = 1,
+                                      .InitDir = {}, .DlgTitle = title, .DefaultExt = {},
+                                      .Owner = host::windowHandle(this)};
+    dlgFile()->VBGetOpenFileName(request);
+    return Answered(request.Filename);
+}
+
+QString frmTuner::AskSaveFile(const QString& filter, const QString& title)
+{
+    controls::SaveFileRequest request{.Filename = {}, .FileTitle = {}, .OverWritePrompt = true, .Filter = filter,
+                                      .FilterIndex = 1, .InitDir = {}, .DlgTitle = title, .DefaultExt = {},
+                                      .Owner = host::windowHandle(this)};
+    dlgFile()->VBGetSaveFileName(request);
+    return Answered(request.Filename);
+}
+
+// An empty name is a cancel only when the dialog reports no error; a failed
+// request (a path too long for the buffer) must not pass silently as one.
+QString frmTuner::Answered(const QString& filename)
+{
+    if (filename.isEmpty() && dlgFile()->ExtendedError() != 0)
+        WarnFailure(FileRequestFailure(dlgFile()->ExtendedError()));
+    return filename;
 }
 
 bool frmTuner::copyCompanion(const QString& savedPath)

@@ -7,6 +7,11 @@ class ListBox;
 class TextBox;
 } // namespace host
 
+namespace controls {
+class LumCommDlg;
+class LumSplitter;
+} // namespace controls
+
 namespace app {
 
 // The main window: the seven commands of the tool, the path of the current
@@ -42,7 +47,11 @@ private:
     void ShowHelp();
     void ShowAbout();
     void ReportMissingProject();
-    void LayoutLowerRegion();
+    void AddShortcuts();
+
+    QString AskOpenFile(const QString& filter, const QString& title);
+    QString AskSaveFile(const QString& filter, const QString& title);
+    QString Answered(const QString& filename);
 
     ControlList ticks() const;
     void showList(const ControlList& list);
@@ -52,6 +61,8 @@ private:
     host::TextBox* txtForm() const;
     host::TextBox* txtProject() const;
     host::ListBox* lstControls() const;
+    controls::LumSplitter* lumSplit() const;
+    controls::LumCommDlg* dlgFile() const;
     host::Control* cmdAction(int index) const { return control(QStringLiteral("cmdAction"), index); }
 };
 

@@ -7,6 +7,7 @@
 #include "platform/Registry.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 #include <exception>
 
 namespace dialogs {
@@ -37,11 +38,9 @@ frmAbout::frmAbout() : host::Form(QStringLiteral(":/dialogs/frmAbout.frm")) {}
 
 void frmAbout::Form_Load()
 {
-    for (host::Control* c : Controls())
-        if (c->Name() == QLatin1String("cmdAction")) {
-            const int index = c->Index();
-            host::handleEvent(c, "Click()", [this, index] { cmdAction_Click(index); });
-        }
+    host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()", [this](int index) { cmdAction_Click(index); });
+    // Esc closes the box as OK does; its buttons stay mouse-only.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { Unload(); });
     controlAs<host::Label>("lblCopyRight")->setCaption(host::App::LegalCopyright());
     controlAs<host::Label>("lblProgramName")->setCaption(host::App::Title());
     controlAs<host::Label>("lblDescriotion")->setCaption(host::App::FileDescription());

@@ -21,11 +21,7 @@ frmMsg::frmMsg() : host::Form(QStringLiteral(":/dialogs/frmMsg.frm")) {}
 
 void frmMsg::Form_Load()
 {
-    for (host::Control* c : Controls())
-        if (c->Name() == QLatin1String("cmdAction")) {
-            const int index = c->Index();
-            host::handleEvent(c, "Click()", [this, index] { cmdAction_Click(index); });
-        }
+    host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()", [this](int index) { cmdAction_Click(index); });
     host::handleEvent(control("tmrStart"), "Tick()", [this] { tmrStart_Timer(); });
 
     host::Screen::setMousePointer(0);

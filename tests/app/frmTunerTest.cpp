@@ -1,15 +1,20 @@
 #include "support/Files.h"
+#include "support/CommandButtons.h"
+#include "support/ModalDriver.h"
+#include "support/ScriptedCommDlg.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "app/ControlClasses.h"
-#include "app/FileRequests.h"
 #include "app/frmTuner.h"
 #include "dialogs/frmMsg.h"
+#include "host/Screen.h"
+#include "host/SettingsStore.h"
+#include "host/WindowHandle.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,19 +25,21 @@ using app::frmTuner;
 
 namespace {
 
-class ScriptedFileRequests : public app::FileRequests {
+// The person at the file dialogs: each request takes the next answer, an
+// empty one being a cancel.
+class ScriptedFileRequests : public ScriptedCommDlg {
 public:
-    std::deque<QString> answers; // empty string = cancelled
-    std::vector<app::FileRequest> asked;
-    QString ask(const app::FileRequest& r, QWidget*) override
+    std::deque<QString> answers;
+    ScriptedFileRequests()
     {
-        asked.push_back(r);
-        if (answers.empty())
-            return {};
-        QString a = answers.front();
-        answers.pop_front();
-        return a;
+        answer = [this](platform::OPENFILENAME& ofn) {
+            const QString a = answers.empty() ? QString() : answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            return a.isEmpty() ? 0 : chooses(a.toUtf8(), QFileInfo(a).fileName().toUtf8(), 1)(ofn);
+        };
     }
+    QString title(std::size_t i) const { return QString::fromUtf8(received.at(i).lpstrTitle); }
 };
 
 const QByteArray kForm = "VERSION 5.00\r\n"
@@ -64,12 +71,7 @@ protected:
     static void write(const QString& path, const QByteArray& bytes) { testfiles::put(path, bytes); }
     static QByteArray read(const QString& path) { return testfiles::contentOf(path); }
 
-    void click(int index)
-    {
-        auto* button = qobject_cast<QPushButton*>(tuner.control("cmdAction", index)->widget());
-        ASSERT_TRUE(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void click(int index) { clickMiddleOf(tuner.control("cmdAction", index)->widget()); }
     QStringList listed() const
     {
         QStringList out;
@@ -89,8 +91,10 @@ protected:
     QString form;
     ScriptedFileRequests files;
     ScriptedMessageBoxes boxes;
-    host::ScopedSeam<app::FileRequests> filesSeam{files};
+    host::ScopedSeam<platform::CommDlg> filesSeam{files};
     host::ScopedSeam<host::MessageBoxes> boxesSeam{boxes};
+    host::SettingsStore places{dir.filePath("config")};
+    host::ScopedSeam<host::SettingsStore> placesSeam{places};
     frmTuner tuner;
 };
 
@@ -107,9 +111,11 @@ TEST_F(TunerTest, StartsWithCaptionAndInstructions)
 TEST_F(TunerTest, LoadListsTuneRewritesAndListsAgain)
 {
     load();
-    ASSERT_EQ(files.asked.size(), 1u);
-    EXPECT_EQ(files.asked[0].title, "Select VB Form");
-    EXPECT_EQ(files.asked[0].filter, "VB forms (*.frm)|*.frm");
+    ASSERT_EQ(files.received.size(), 1u);
+    EXPECT_EQ(files.title(0), "Select VB Form");
+    EXPECT_EQ(files.received[0].lpstrFilter, QByteArray("VB forms (*.frm)\0*.frm\0\0", 24));
+    EXPECT_EQ(files.received[0].Flags, platform::OFN_FILEMUSTEXIST);
+    EXPECT_EQ(files.received[0].hwndOwner, host::windowHandle(&tuner));
     EXPECT_EQ(text("txtForm")->Text(), form);
     EXPECT_EQ(listed(), (QStringList{"OldKit.Gauge ggeLevel", "OldKit.Knob knbGain", "OldKit.Knob knbGain",
                                      QString::fromLatin1("the transfer \xE9")}));
@@ -131,15 +137,13 @@ TEST_F(TunerTest, TuneWithoutProjectShowsTheMessageAndKeepsTicks)
     load();
     list()->setSelected(1, true);
     QString seenMessage, seenCaption, seenFoot;
-    QTimer::singleShot(80, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* msg = dynamic_cast<dialogs::frmMsg*>(w); msg && msg->isVisible()) {
-                seenMessage = msg->Message();
-                seenCaption = msg->sCaption();
-                seenFoot = msg->FootNote();
-                QTest::keyClick(msg->control("txtFocus")->widget(), Qt::Key_Return);
-            }
-    });
+    ModalDriver<dialogs::frmMsg> person([](dialogs::frmMsg& msg) { return !msg.control("tmrStart")->Enabled(); },
+                                        [&](dialogs::frmMsg& msg) {
+                                            seenMessage = msg.Message();
+                                            seenCaption = msg.sCaption();
+                                            seenFoot = msg.FootNote();
+                                            QTest::keyClick(msg.control("txtFocus")->widget(), Qt::Key_Return);
+                                        });
     const QString before = text("txtMsg")->Text();
     click(4);
     EXPECT_EQ(seenMessage, "Please enter/select a project name!");
@@ -164,8 +168,10 @@ TEST_F(TunerTest, SaveAddsOneLineEndAndCopiesTheCompanionOnYes)
     EXPECT_EQ(boxes.shown[0].buttons, host::vbmsg::YesNo + host::vbmsg::Question);
     EXPECT_EQ(read(dir.filePath("sub.dir/Copy.frx")), read(dir.filePath("Ledger.frx")));
     EXPECT_EQ(text("txtForm")->Text(), saved);
-    EXPECT_EQ(files.asked.back().title, "Select a New Name for VB Form");
-    EXPECT_TRUE(files.asked.back().overwritePrompt);
+    EXPECT_EQ(files.title(files.received.size() - 1), "Select a New Name for VB Form");
+    EXPECT_TRUE(files.wasSave.back());
+    EXPECT_EQ(files.received.back().Flags, platform::OFN_OVERWRITEPROMPT | platform::OFN_HIDEREADONLY);
+    EXPECT_TRUE(files.received.back().lpstrDefExt.isEmpty());
 }
 
 TEST_F(TunerTest, SaveAnsweredNoTakesTheNewPathWithoutCopy)
@@ -256,17 +262,12 @@ TEST_F(TunerTest, AboutShowsAFreshBoxEachTime)
     for (int round = 0; round < 2; ++round) {
         QString seen;
         bool closedByOk = false;
-        QTimer::singleShot(80, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* about = dynamic_cast<host::Form*>(w); about && about != &tuner && about->isVisible()) {
-                    seen = about->Caption();
-                    QWidget* ok = about->control("cmdAction", 0)->widget();
-                    QWidget* face = ok->childAt(ok->rect().center());
-                    QTest::mouseClick(face ? face : ok, Qt::LeftButton);
-                    closedByOk = !about->isLoaded();
-                    if (!closedByOk)
-                        about->Unload(); // never leave the test waiting on a modal box
-                }
+        ModalDriver<host::Form> person([this](host::Form& f) { return &f != &tuner; }, [&](host::Form& about) {
+            seen = about.Caption();
+            clickMiddleOf(about.control("cmdAction", 0)->widget());
+            closedByOk = !about.isLoaded();
+            if (!closedByOk)
+                about.Unload(); // never leave the test waiting on a modal box
         });
         click(6);
         EXPECT_EQ(seen, "About") << round;
@@ -287,4 +288,134 @@ TEST_F(TunerTest, AHandedProjectFileNamesTheProjectAndAnythingElseLoadsAsAForm)
     tuner.OpenFile(form);
     EXPECT_EQ(text("txtForm")->Text(), form);
     EXPECT_EQ(list()->ListCount(), 4);
+}
+
+TEST_F(TunerTest, IsComposedOfTheProgramsOwnControls)
+{
+    auto* panel = tuner.control("panMenu");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->className(), "Quorvel.LumPanel");
+    EXPECT_EQ(panel->Align(), 1);
+    EXPECT_FALSE(panel->lateGet("Panel").toBool());
+    EXPECT_EQ(panel->lateGet("BorderStyle").toInt32(), 1);
+    EXPECT_EQ(panel->lateGet("Caption").toString(), "");
+    EXPECT_EQ(panel->lateGet("Font").toFont()->Name, "MS Sans Serif");
+
+    const CommandPlace commands[] = {
+        {4, "Tune", "Tune User Controls", 45, 45, 1005, 330},  {1, "Save", "Save VB Project", 1293, 45, 1005, 330},
+        {5, "Help", "Display Instructions", 2541, 45, 1005, 330}, {6, "About", "Program Info", 3789, 45, 1005, 330},
+        {2, "Exit", "Exit program", 5040, 45, 1005, 330},       {0, "", "Load VB Form", -1, 450, 330, 330},
+        {3, "", "Select VB Project", -1, 810, 330, 330},
+    };
+    for (const CommandPlace& c : commands) {
+        host::Control* button = tuner.control("cmdAction", c.index);
+        expectCommandButton(button);
+        CommandPlace expected = c;
+        if (c.left < 0) // the small buttons follow the right edge
+            expected.left = tuner.ScaleWidth() - 330 - 45;
+        expectCommandPlace(button, expected);
+        const bool onToolBar = c.top == 45;
+        EXPECT_EQ(dynamic_cast<host::Control*>(button->container()) == panel, onToolBar) << c.index;
+    }
+
+    auto* split = tuner.control("lumSplit");
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->className(), "Quorvel.LumSplitter");
+    EXPECT_EQ(split->lateGet("TileMode").toInt32(), 1);
+    const QObjectList stacked = split->widget()->parentWidget()->children();
+    EXPECT_LT(stacked.indexOf(split->widget()), stacked.indexOf(list()->widget())); // behind both
+    EXPECT_LT(stacked.indexOf(split->widget()), stacked.indexOf(text("txtMsg")->widget()));
+
+    EXPECT_EQ(tuner.control("dlgFile")->className(), "Quorvel.LumCommDlg");
+    auto* keeper = tuner.control("LumFormPos1");
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_EQ(keeper->className(), "Quorvel.LumFormPos");
+    EXPECT_EQ(keeper->lateGet("MinHeight").toInt32(), 4400);
+    EXPECT_EQ(keeper->lateGet("MinWidth").toInt32(), 6225);
+    EXPECT_FALSE(keeper->lateGet("CenterForm").toBool());
+    EXPECT_TRUE(keeper->lateGet("RememberFormPosition").toBool());
+}
+
+TEST_F(TunerTest, TheSplitterSharesTheLowerRegionAndKeepsADraggedBoundary)
+{
+    tuner.Move(0, 0, 9000, 6000);
+    const double w = tuner.ScaleWidth();
+    host::Control* split = tuner.control("lumSplit");
+    EXPECT_DOUBLE_EQ(split->Top(), 1140);
+    EXPECT_DOUBLE_EQ(split->Height(), tuner.ScaleHeight() - 1140);
+    EXPECT_DOUBLE_EQ(list()->Top(), 1140);
+    EXPECT_NEAR(list()->Width(), w * 0.3, 1);
+    EXPECT_NEAR(text("txtMsg")->Left(), list()->Width() + 45, 1);
+    EXPECT_NEAR(text("txtMsg")->Left() + text("txtMsg")->Width(), w, 1);
+
+    // A drag in the gap moves the boundary; the share survives a resize.
+    QWidget* surface = split->widget();
+    const int gapX = int((list()->Width() + 22) / 15);
+    const int y = surface->height() / 2;
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(gapX, y));
+    QTest::mouseMove(surface, QPoint(surface->width() / 2, y));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(surface->width() / 2, y));
+    const double share = list()->Width() / w;
+    EXPECT_NEAR(share, 0.5, 0.02);
+    tuner.Move(0, 0, 12000, 7000);
+    EXPECT_NEAR(list()->Width() / tuner.ScaleWidth(), share, 0.01);
+    EXPECT_NEAR(text("txtMsg")->Left() + text("txtMsg")->Width(), tuner.ScaleWidth(), 1);
+}
+
+TEST_F(TunerTest, AFailedFileRequestWarnsInsteadOfPassingForACancel)
+{
+    files.extendedError = platform::FNERR_BUFFERTOOSMALL;
+    click(0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Error!");
+    EXPECT_EQ(boxes.shown[0].buttons, host::vbmsg::Exclamation);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains("too long"));
+    EXPECT_EQ(text("txtForm")->Text(), "");
+}
+
+TEST_F(TunerTest, KeysRunTheCommandsAndTheListTicksFromTheKeyboard)
+{
+    tuner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tuner));
+    EXPECT_EQ(QApplication::focusWidget(), list()->widget());
+
+    files.answers.push_back(form);
+    QTest::keyClick(&tuner, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(list()->ListCount(), 4);
+    QTest::keyClick(list()->widget(), Qt::Key_Home);
+    QTest::keyClick(list()->widget(), Qt::Key_Down);
+    QTest::keyClick(list()->widget(), Qt::Key_Space);
+    EXPECT_TRUE(list()->Selected(1));
+
+    files.answers.push_back(dir.filePath("NewKit.vbp"));
+    QTest::keyClick(&tuner, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&tuner, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(list()->List(1), "NewKit.Knob knbGain");
+    QTest::keyClick(&tuner, Qt::Key_F1);
+    EXPECT_TRUE(text("txtMsg")->Text().startsWith("To correct a project name"));
+    QTest::keyClick(&tuner, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(tuner.isLoaded());
+}
+
+TEST_F(TunerTest, OpensCentredAtItsMinimumAndReopensWhereItWasClosed)
+{
+    using host::Screen;
+    EXPECT_NEAR(tuner.Width(), 6225, 15);
+    EXPECT_NEAR(tuner.Height(), 4400, 15);
+    EXPECT_GE(tuner.Height(), 4400);
+    EXPECT_NEAR(tuner.Left(), (Screen::Width() - tuner.Width()) / 2, 15);
+    EXPECT_NEAR(tuner.Top(), (Screen::Height() - tuner.Height()) / 2, 15);
+    tuner.Move(0, 0, 3000, 2000); // the keeper raises it again
+    EXPECT_GE(tuner.Width(), 6225);
+    EXPECT_GE(tuner.Height(), 4400);
+
+    tuner.Move(1500, 900, 7500, 5250);
+    click(2);
+    ASSERT_FALSE(tuner.isLoaded());
+    frmTuner again;
+    again.Show();
+    EXPECT_EQ(again.Left(), 1500);
+    EXPECT_EQ(again.Top(), 900);
+    EXPECT_EQ(again.Width(), 7500);
+    EXPECT_EQ(again.Height(), 5250);
 }

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "support/CommandButtons.h"
+#include "support/ModalDriver.h"
 
 using dialogs::frmAbout;
 
@@ -127,17 +129,48 @@ TEST_F(About, LoadShowsTheApplicationsDataInTheDesignedWindow)
         ASSERT_TRUE(c);
         EXPECT_EQ(QRectF(c->Left(), c->Top(), c->Width(), c->Height()), p.place);
     }
-    for (int i : {0, 1}) {
-        const auto* button = about.controlAs<controls::LumButton>("cmdAction", i);
-        ASSERT_TRUE(button);
-        EXPECT_TRUE(button->Picture()->Handle());
-        EXPECT_TRUE(button->SelectedPicture()->Handle());
-        EXPECT_EQ(button->MousePointer(), 99);
-    }
+    for (int i : {0, 1})
+        expectCommandButton(about.control("cmdAction", i));
+    const host::Control* keeper = about.control("LumFormPos1");
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->lateGet("MinHeight").toInt32(), 0);
+    EXPECT_EQ(keeper->lateGet("MinWidth").toInt32(), 0);
+    EXPECT_TRUE(keeper->lateGet("CenterForm").toBool());
+    EXPECT_FALSE(keeper->lateGet("RememberFormPosition").toBool());
+    EXPECT_FALSE(about.control("LumBorder1")->lateGet("AutoResize").toBool());
     EXPECT_EQ(about.control("cmdAction", 0)->lateGet("Caption").toString(), "OK");
     EXPECT_EQ(about.control("cmdAction", 0)->ToolTipText(), "Return to the Program");
     EXPECT_EQ(about.control("cmdAction", 1)->lateGet("Caption").toString(), "System Info");
     EXPECT_EQ(about.control("cmdAction", 1)->ToolTipText(), "Show SysInfo");
+}
+
+TEST_F(About, ButtonsShowTheirPicturesInPlaceAtTheFirstShowing)
+{
+    frmAbout about;
+    about.Show();
+    for (int i : {0, 1}) {
+        auto* button = about.controlAs<controls::LumButton>("cmdAction", i);
+        const QImage first = button->widget()->grab().toImage();
+        button->DrawUnSelected(); // what the mouse passing over would leave
+        EXPECT_EQ(button->widget()->grab().toImage(), first) << i;
+    }
+    about.Unload();
+}
+
+TEST_F(About, EscClosesTheBox)
+{
+    frmAbout about;
+    bool closedByEsc = false;
+    ModalDriver<frmAbout> person([](frmAbout& shown) { return shown.isActiveWindow(); }, [&](frmAbout& shown) {
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        closedByEsc = !shown.isLoaded();
+        if (!closedByEsc)
+            shown.Unload(); // never leave a test waiting
+    });
+    QTimer::singleShot(0, &about, [&] { about.activateWindow(); });
+    about.Show(host::vb::Modal);
+    EXPECT_TRUE(person.acted());
+    EXPECT_TRUE(closedByEsc);
 }
 
 TEST_F(About, OpensCentredEveryTimeAndStoresOnlyItsWindowState)
@@ -165,7 +198,7 @@ TEST_F(About, OkEndsTheModalShowAndSystemInfoStartsTheTool)
                             "\"PATH\"=\"/opt/sys info/msinfo\"\n"));
     frmAbout about;
     bool wasShown = false;
-    QTimer::singleShot(50, [&] {
+    ModalDriver<frmAbout> person([](frmAbout&) { return true; }, [&](frmAbout&) {
         wasShown = about.isVisible();
         about.controlAs<controls::LumButton>("cmdAction", 1)->AutoClick();
         about.controlAs<controls::LumButton>("cmdAction", 0)->AutoClick();

@@ -1,14 +1,25 @@
+#include "controls/button/LumButton.h"
+#include "controls/formpos/LumFormPos.h"
 #include "dialogs/frmMsg.h"
+#include "host/ControlRegistry.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/TextBox.h"
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
+#include "support/CommandButtons.h"
+#include "support/ModalDriver.h"
 #include <gtest/gtest.h>
 
 using dialogs::frmMsg;
 
 namespace {
+
+// The dialog's own controls, as the program registers them at start-up.
+const bool kClassesKnown = [] {
+    host::registerUserControl<controls::LumButton>("Quorvel.LumButton");
+    host::registerUserControl<controls::LumFormPos>("Quorvel.LumFormPos");
+    return true;
+}();
 
 // Shows the dialog modal and, once it is up, presses the given keys on it
 // one after another; returns what the dialog looked like while shown.
@@ -24,7 +35,8 @@ struct Seen {
 Seen showAndPress(frmMsg& dialog, std::vector<Qt::Key> keys)
 {
     Seen seen;
-    QTimer::singleShot(60, [&] {
+    // Keys count from the moment the start-up timer has put the focus in place.
+    ModalDriver<frmMsg> person([](frmMsg& d) { return !d.control("tmrStart")->Enabled(); }, [&](frmMsg&) {
         seen.caption = dialog.Caption();
         seen.okVisible = dialog.control("cmdAction", 0)->Visible();
         seen.yesVisible = dialog.control("cmdAction", 1)->Visible();
@@ -120,4 +132,27 @@ TEST(frmMsg, WideMessageOverflowsTheWindowSymmetrically)
     EXPECT_GT(seen.message.width(), dialog.ScaleWidth());
     EXPECT_LT(seen.message.left(), 0);
     EXPECT_DOUBLE_EQ(seen.message.left() + seen.message.width() / 2, dialog.ScaleWidth() / 2);
+}
+
+TEST(frmMsg, IsComposedOfTheProgramsOwnControls)
+{
+    frmMsg dialog;
+    dialog.Load();
+    const CommandPlace commands[] = {
+        {0, "OK", "Return to the Program", 2370, 2025, 1500, 375},
+        {1, "Yes", "Yes. I agree", 750, 2025, 1500, 375},
+        {2, "No", "No, I do not want that", 3990, 2025, 1500, 375},
+    };
+    for (const CommandPlace& c : commands) {
+        expectCommandButton(dialog.control("cmdAction", c.index));
+        expectCommandPlace(dialog.control("cmdAction", c.index), c);
+    }
+    const host::Control* keeper = dialog.control("LumFormPos1");
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->className(), "Quorvel.LumFormPos");
+    EXPECT_EQ(keeper->lateGet("MinHeight").toInt32(), 0);
+    EXPECT_EQ(keeper->lateGet("MinWidth").toInt32(), 0);
+    EXPECT_FALSE(keeper->lateGet("CenterForm").toBool());
+    EXPECT_TRUE(keeper->lateGet("RememberFormPosition").toBool());
+    dialog.Unload();
 }

@@ -7,7 +7,9 @@ namespace host {
 ListBox::ListBox() : IntrinsicControl(QStringLiteral("VB.ListBox"))
 {
     mList = new QListWidget;
-    mList->setUniformItemSizes(true);
+    // Every entry measured on its own, so that the list scrolls sideways to
+    // its widest one rather than to its first.
+    mList->setUniformItemSizes(false);
     attachWidget(mList);
     connect(mList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (mStyle == 1)

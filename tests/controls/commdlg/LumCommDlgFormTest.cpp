@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "support/FileDialogInput.h"
+#include "support/ModalDriver.h"
 
 using namespace controls;
 
@@ -92,16 +94,14 @@ TEST_F(LumCommDlgOnAForm, AsksARealDialogForAFile)
     for (const bool confirm : {true, false}) {
         SCOPED_TRACE(confirm);
         bool shown = false;
-        QTimer::singleShot(50, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
+        ModalDriver<QFileDialog> person([](QFileDialog&) { return true; }, [&](QFileDialog& dialog) {
+            QFileDialog* d = &dialog;
             shown = true;
             EXPECT_EQ(d->parentWidget(), &form);
             EXPECT_EQ(d->windowTitle(), "Select VB Form");
             EXPECT_EQ(d->nameFilters(), QStringList{"VB forms (*.frm) (*.frm)"});
             if (confirm) {
-                d->selectFile(mExisting);
-                static_cast<QDialog*>(d)->accept();
+                typeAndAccept(*d, mExisting);
             } else {
                 d->reject();
             }

@@ -3,6 +3,7 @@
 #include "host/Seam.h"
 #include "host/VbError.h"
 #include "platform/CommDlgAnsi.h"
+#include "support/ScriptedCommDlg.h"
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -16,56 +17,6 @@ template <std::size_t N>
 QString raw(const char16_t (&text)[N])
 {
     return QString::fromUtf16(text, qsizetype(N - 1));
-}
-
-// The common dialog library as a script: it keeps the records it was given
-// and answers as the test says.
-class ScriptedCommDlg : public CommDlg {
-public:
-    std::vector<OPENFILENAME> received;
-    std::vector<bool> wasSave;
-    std::function<std::int32_t(OPENFILENAME&)> answer = [](OPENFILENAME&) { return 0; };
-    std::uint32_t extendedError = 0;
-
-    QByteArray titlePath;
-    std::int16_t titleSize = 0;
-    std::int16_t titleResult = 0;
-    QByteArray titleText;
-
-    std::int32_t GetOpenFileNameA(OPENFILENAME& ofn) override { return take(ofn, false); }
-    std::int32_t GetSaveFileNameA(OPENFILENAME& ofn) override { return take(ofn, true); }
-    std::int16_t GetFileTitleA(const QByteArray& file, QByteArray& title, std::int16_t size) override
-    {
-        titlePath = file;
-        titleSize = size;
-        EXPECT_EQ(title, QByteArray(260, '\0'));
-        title.replace(0, titleText.size(), titleText);
-        return titleResult;
-    }
-    std::uint32_t CommDlgExtendedError() override { return extendedError; }
-
-    const OPENFILENAME& last() const { return received.back(); }
-
-private:
-    std::int32_t take(OPENFILENAME& ofn, bool save)
-    {
-        received.push_back(ofn);
-        wasSave.push_back(save);
-        return answer(ofn);
-    }
-};
-
-// What a dialog writes when the user chooses: the buffers, flags and index.
-std::function<std::int32_t(OPENFILENAME&)> chooses(QByteArray path, QByteArray title, std::int32_t index,
-                                                   std::int32_t clearFlags = 0, std::int32_t setFlags = 0)
-{
-    return [=](OPENFILENAME& ofn) {
-        ofn.lpstrFile.replace(0, path.size() + 1, path + '\0');
-        ofn.lpstrFileTitle.replace(0, title.size() + 1, title + '\0');
-        ofn.nFilterIndex = index;
-        ofn.Flags = (ofn.Flags & ~clearFlags) | setFlags;
-        return 1;
-    };
 }
 
 class LumCommDlgFiles : public testing::Test {
@@ -277,14 +228,16 @@ TEST_F(LumCommDlgFiles, OversizedTextFailsBeforeAnyDialog)
     }
 }
 
-TEST_F(LumCommDlgFiles, TextCrossesInTheAnsiCodePage)
+TEST_F(LumCommDlgFiles, TextCrossesInTheSystemEncoding)
 {
-    script.answer = chooses("C:\\Caf\xe9\\\x80.frm", "\x80.frm", 1);
+    // File names cross in the system's encoding, so that any path it can
+    // hold can be picked.
+    script.answer = chooses(QStringLiteral("/home/me/Café/€.frm").toUtf8(), QStringLiteral("€.frm").toUtf8(), 1);
     OpenFileRequest r{.Filename = QStringLiteral("Büro"), .DlgTitle = QStringLiteral("Форма")};
     EXPECT_TRUE(dlg.VBGetOpenFileName(r));
-    EXPECT_EQ(script.last().lpstrFile.left(5), QByteArray("B\xfcro\0", 5));
-    EXPECT_EQ(script.last().lpstrTitle, "?????"); // what the code page lacks
-    EXPECT_EQ(r.Filename, QStringLiteral("C:\\Café\\€.frm"));
+    EXPECT_EQ(script.last().lpstrFile.left(6), QByteArray("B\xc3\xbcro\0", 6));
+    EXPECT_EQ(script.last().lpstrTitle, QStringLiteral("Форма").toUtf8());
+    EXPECT_EQ(r.Filename, QStringLiteral("/home/me/Café/€.frm"));
     EXPECT_EQ(r.FileTitle, QStringLiteral("€.frm"));
 }
 
@@ -295,9 +248,9 @@ TEST_F(LumCommDlgFiles, FileTitleAsksThePlatformAndLeavesTheStatusAlone)
     OpenFileRequest r{};
     dlg.VBGetOpenFileName(r);
 
-    script.titleText = QByteArray("frm\xe9.frm\0junk", 13);
+    script.titleText = QByteArray("frm\xc3\xa9.frm\0junk", 14);
     EXPECT_EQ(dlg.VBGetFileTitle(QStringLiteral("/a/frm\u00e9.frm")), QStringLiteral("frmé.frm"));
-    EXPECT_EQ(script.titlePath, "/a/frm\xe9.frm");
+    EXPECT_EQ(script.titlePath, "/a/frm\xc3\xa9.frm");
     EXPECT_EQ(script.titleSize, 260);
     script.titleResult = -1;
     EXPECT_EQ(dlg.VBGetFileTitle("/a/"), "");
