@@ -13,7 +13,9 @@
 #include "host/intrinsic/TextBox.h"
 #include <QApplication>
 #include <QDir>
+#include <QAbstractScrollArea>
 #include <QFile>
+#include <QScrollBar>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -418,4 +420,17 @@ TEST_F(TunerTest, OpensCentredAtItsMinimumAndReopensWhereItWasClosed)
     EXPECT_EQ(again.Top(), 900);
     EXPECT_EQ(again.Width(), 7500);
     EXPECT_EQ(again.Height(), 5250);
+}
+
+TEST_F(TunerTest, TheListScrollsSidewaysToItsWidestEntry)
+{
+    const QString wide = dir.filePath("Wide.frm");
+    write(wide, "Begin VB.Form frmWide\r\n   Begin OldKit.Knob k\r\n   End\r\n   Begin OldKit.Knob "
+                + QByteArray(300, 'x') + "\r\n   End\r\nEnd\r\n");
+    tuner.OpenFile(wide);
+    auto* view = qobject_cast<QAbstractScrollArea*>(list()->widget());
+    ASSERT_NE(view, nullptr);
+    const int needed = view->fontMetrics().horizontalAdvance(list()->List(1)) - view->viewport()->width();
+    // The first entry is short: measuring only it would leave the last unreadable.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->horizontalScrollBar()->maximum() >= needed; }, 5000));
 }
