@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include "support/FileDialogInput.h"
+#include "support/ModalDriver.h"
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -21,22 +22,16 @@ namespace {
 // event loop, the way a person would: look, then choose or cancel.
 class DialogDriver {
 public:
-    explicit DialogDriver(std::function<void(QFileDialog&)> action) : mAction(std::move(action))
+    explicit DialogDriver(std::function<void(QFileDialog&)> action)
+        : mDriver([this](QFileDialog& d) { return listed(d); },
+                  [action = std::move(action)](QFileDialog& d) {
+                      action(d);
+                      if (d.isVisible()) // an action that found a fault still closes it
+                          d.reject();
+                  })
     {
-        QObject::connect(&mTimer, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible() && listed(*d)) {
-                    mTimer.stop();
-                    mShown = true;
-                    mAction(*d);
-                    if (d->isVisible()) // an action that found a fault still closes it
-                        d->reject();
-                    return;
-                }
-        });
-        mTimer.start(10);
     }
-    bool shown() const { return mShown; }
+    bool shown() const { return mDriver.acted(); }
 
 private:
     // The dialog lists its folder from another thread; a person acts once
@@ -52,9 +47,7 @@ private:
     }
 
     int mPolls = 0;
-    std::function<void(QFileDialog&)> mAction;
-    QTimer mTimer;
-    bool mShown = false;
+    ModalDriver<QFileDialog> mDriver;
 };
 
 void choose(QFileDialog& d, const QString& path)
