@@ -1,4 +1,5 @@
 #include "app/frmTuner.h"
+#include "app/ControlListMenu.h"
 #include "app/FileRequestFailure.h"
 #include "controls/commdlg/LumCommDlg.h"
 #include "controls/splitter/LumSplitter.h"
@@ -85,6 +86,7 @@ void frmTuner::Form_Load()
     ShowHelp();
     lumSplit()->AttachObjects(lstControls(), txtMsg());
     lumSplit()->setTileMode(1);
+    new ControlListMenu(lstControls());
     lstControls()->SetFocus();
 }
 
