@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QAbstractScrollArea>
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMenu>
 #include <QFile>
 #include <QScrollBar>
 #include <QFileInfo>
@@ -433,4 +436,25 @@ TEST_F(TunerTest, TheListScrollsSidewaysToItsWidestEntry)
     const int needed = view->fontMetrics().horizontalAdvance(list()->List(1)) - view->viewport()->width();
     // The first entry is short: measuring only it would leave the last unreadable.
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->horizontalScrollBar()->maximum() >= needed; }, 5000));
+}
+
+TEST_F(TunerTest, TheListsMenuTicksEveryEntryOfOneProjectInOneClick)
+{
+    load();
+    auto* view = qobject_cast<QListWidget*>(list()->widget());
+    ASSERT_NE(view, nullptr);
+    const QPoint onKnob = view->visualItemRect(view->item(1)).center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, onKnob, view->viewport()->mapToGlobal(onKnob));
+    QApplication::sendEvent(view->viewport(), &rightClick);
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), "Tick all OldKit entries");
+    menu->actions()[0]->trigger();
+    menu->close();
+
+    text("txtProject")->setText("NewKit");
+    click(4);
+    EXPECT_EQ(listed(), (QStringList{"NewKit.Gauge ggeLevel", "NewKit.Knob knbGain", "NewKit.Knob knbGain",
+                                     QString::fromLatin1("the transfer \xE9")}));
 }
