@@ -43,6 +43,10 @@ metainfo="$share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 && pass "metainfo validates" \
   || { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate $metainfo"; }
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+docs="$(dirname "$0")/../../docs"
+for shot in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
+  [ -f "$docs/$shot" ] || fail "the metainfo shows $shot, which docs/ does not have"
+done
 
 man_page="$share/man/man1/quorvel.1.gz"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >"$scratch/man.txt")
