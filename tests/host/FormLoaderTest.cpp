@@ -149,7 +149,7 @@ TEST_F(FormLoader, CreatesControlsInOrderAndSplitsEntries)
 
     auto* text = form.controlAs<TextBox>("txtMsg");
     ASSERT_TRUE(text);
-    EXPECT_TRUE(text->multiLineEditor());
+    EXPECT_TRUE(text->textView());  // locked, both scroll bars: the view that shares the text
     EXPECT_TRUE(text->Locked());
     EXPECT_EQ(text->ToolTipText(), "text tip");
     text->setText("x\r\ny\r\n");

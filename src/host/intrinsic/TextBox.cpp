@@ -10,11 +10,22 @@ TextBox::TextBox() : IntrinsicControl(QStringLiteral("VB.TextBox"))
     buildEditor();
 }
 
+bool TextBox::wantsView() const
+{
+    return mMultiLine && mLocked && (mScrollBars == 1 || mScrollBars == 3);
+}
+
 void TextBox::buildEditor()
 {
     QWidget* old = widget();
     QWidget* editor;
-    if (mMultiLine) {
+    mView = nullptr;
+    if (wantsView()) {
+        mView = new TextView;
+        mMulti = nullptr;
+        mLine = nullptr;
+        editor = mView;
+    } else if (mMultiLine) {
         mMulti = new QPlainTextEdit;
         mLine = nullptr;
         connect(mMulti, &QPlainTextEdit::textChanged, this, &TextBox::takeUserText);
@@ -41,7 +52,9 @@ void TextBox::buildEditor()
 void TextBox::showText()
 {
     mSettingText = true;
-    if (mMulti) {
+    if (mView) {
+        mView->setText(mText);
+    } else if (mMulti) {
         QString shown = mText;
         shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         shown.replace(u'\r', u'\n');
@@ -74,6 +87,16 @@ void TextBox::setText(const QString& text)
     emit Change();
 }
 
+void TextBox::applyChanges(const QString& text, const std::vector<TextChange>& changes)
+{
+    mText = text;
+    if (mView)
+        mView->applyChanges(mText, changes);
+    else
+        showText();
+    emit Change();
+}
+
 void TextBox::setMultiLine(bool on)
 {
     if (on == mMultiLine)
@@ -84,7 +107,16 @@ void TextBox::setMultiLine(bool on)
 
 void TextBox::setScrollBars(int bars)
 {
+    const bool view = wantsView();
     mScrollBars = bars;
+    if (view != wantsView()) {
+        buildEditor();
+        return;
+    }
+    if (mView) {
+        mView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        mView->setVerticalScrollBarPolicy(bars == 3 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    }
     if (!mMulti)
         return;
     const bool horizontal = bars == 1 || bars == 3;
@@ -97,7 +129,12 @@ void TextBox::setScrollBars(int bars)
 
 void TextBox::setLocked(bool on)
 {
+    const bool view = wantsView();
     mLocked = on;
+    if (view != wantsView()) {
+        buildEditor();
+        return;
+    }
     if (mMulti)
         mMulti->setReadOnly(on);
     if (mLine)
@@ -112,6 +149,10 @@ void TextBox::setBorderStyle(int style)
         // The classic edit control keeps its text a pixel or two from the
         // edge; the text boxes of the windows are sized with that in mind.
         mMulti->document()->setDocumentMargin(style ? 2 : 1);
+    }
+    if (mView) {
+        mView->setFrameShape(style ? QFrame::StyledPanel : QFrame::NoFrame);
+        mView->setMargin(style ? 2 : 1);
     }
     if (mLine)
         mLine->setFrame(style != 0);

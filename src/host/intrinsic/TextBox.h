@@ -1,5 +1,6 @@
 #pragma once
 #include "host/IntrinsicControl.h"
+#include "host/intrinsic/TextView.h"
 #include <QPointer>
 
 #include <QLineEdit>
@@ -8,7 +9,10 @@
 namespace host {
 
 // VB.TextBox. The text is kept exactly as set (CR LF and every other
-// character), whatever the widget does with line ends for display.
+// character), whatever the widget does with line ends for display. A locked
+// multi-line box that scrolls sideways is shown by a TextView, which shares
+// the text rather than holding a converted copy, so a form of many megabytes
+// costs one string.
 class TextBox : public IntrinsicControl {
     Q_OBJECT
 public:
@@ -16,6 +20,9 @@ public:
 
     QString Text() const { return mText; }
     void setText(const QString& text);
+    // The text after changes made to it in order; the view follows them
+    // without taking the whole text in anew.
+    void applyChanges(const QString& text, const std::vector<TextChange>& changes);
     bool MultiLine() const { return mMultiLine; }
     void setMultiLine(bool on);
     int ScrollBars() const { return mScrollBars; } // 0 none, 1 horizontal, 2 vertical, 3 both
@@ -28,6 +35,7 @@ public:
     void setAlignment(int alignment);
 
     QPlainTextEdit* multiLineEditor() const { return mMulti; }
+    TextView* textView() const { return mView; }
     QLineEdit* lineEditor() const { return mLine; }
 
     const PropertyTableBase* propertyTable() const override;
@@ -36,6 +44,7 @@ signals:
     void Change();
 
 private:
+    bool wantsView() const;
     void buildEditor();
     void showText();
     void takeUserText();
@@ -49,6 +58,7 @@ private:
     bool mSettingText = false;
     QPointer<QLineEdit> mLine;
     QPointer<QPlainTextEdit> mMulti;
+    QPointer<TextView> mView;
 };
 
 } // namespace host
