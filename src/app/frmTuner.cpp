@@ -7,6 +7,7 @@
 #include "dialogs/frmMsg.h"
 #include "host/App.h"
 #include "host/Application.h"
+#include "host/BusyCursor.h"
 #include "host/Events.h"
 #include "host/MessageBoxes.h"
 #include "host/TextFile.h"
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -52,6 +54,17 @@ QString droppedForm(const QMimeData* data)
         return {};
     const QString path = data->urls().constFirst().toLocalFile();
     return path.endsWith(QLatin1String(".frm"), Qt::CaseInsensitive) ? path : QString();
+}
+
+// A Tune's rewrites as the text box follows them: each put its new text in
+// the place of its old one.
+std::vector<host::TextChange> changesOf(const std::vector<Rewrite>& rewrites)
+{
+    std::vector<host::TextChange> changes;
+    changes.reserve(rewrites.size());
+    for (const Rewrite& r : rewrites)
+        changes.push_back({r.position, r.oldText.size(), r.newText.size()});
+    return changes;
 }
 
 } // namespace
@@ -146,11 +159,14 @@ void frmTuner::OpenForm(const QString& path)
 {
     txtMsg()->setText(QString());
     txtForm()->setText(path);
+    std::optional<host::BusyCursor> busy(std::in_place);
     const host::TextFile::Read read = host::TextFile::read(path);
-    if (read.ok())
+    if (read.ok()) {
         txtMsg()->setText(read.text);
-    else
+    } else {
+        busy.reset();
         WarnFailure(read.error);
+    }
     ListControls();
 }
 
@@ -179,12 +195,15 @@ void frmTuner::SaveForm()
     const QString path = AskSaveFile(kFormFilter, QStringLiteral("Select a New Name for VB Form"));
     if (path.isEmpty())
         return;
+    std::optional<host::BusyCursor> busy(std::in_place);
     const host::TextFile::Status written = host::TextFile::write(path, txtMsg()->Text() + QStringLiteral("\r\n"));
     if (!written.ok()) {
+        busy.reset();
         WarnFailure(written.error);
         return;
     }
     ListControls();
+    busy.reset();
     const int answer = host::MsgBox(QStringLiteral("Copy *.frx file?"), host::vbmsg::YesNo + host::vbmsg::Question,
                                     QStringLiteral("Form usually needs a *.frx file"));
     if (answer == host::vbmsg::Yes && !copyCompanion(path))
@@ -255,12 +274,14 @@ void frmTuner::ListControls()
 
 void frmTuner::TuneControls()
 {
+    std::optional<host::BusyCursor> busy(std::in_place);
     const TuneOutcome outcome = app::TuneControls(txtMsg()->Text(), ticks(), txtProject()->Text());
     if (outcome.missingProjectName) {
+        busy.reset();
         ReportMissingProject();
         return;
     }
-    txtMsg()->setText(outcome.formText);
+    txtMsg()->applyChanges(outcome.formText, changesOf(outcome.rewrites));
     showList(outcome.controls);
 }
 

@@ -135,6 +135,10 @@ TEST_F(TunerTest, LoadListsTuneRewritesAndListsAgain)
                                      QString::fromLatin1("the transfer \xE9")}));
     EXPECT_FALSE(list()->Selected(0));
     EXPECT_TRUE(text("txtMsg")->Text().contains("Begin NewKit.Knob knbGain\r\n   End\r\n   Begin OldKit.Knob"));
+    // The form is shown from the very string the box holds, not a copy.
+    const host::TextView* view = text("txtMsg")->textView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->text().constData(), text("txtMsg")->Text().constData());
 }
 
 TEST_F(TunerTest, TuneWithoutProjectShowsTheMessageAndKeepsTicks)
