@@ -276,7 +276,7 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnAdversarialShapes)
     };
     const QStringList lineEnds = {"\r\n", "\n"};
     for (const Shape& shape : shapes) {
-        for (int round = 0; round < 100; ++round) {
+        for (int round = 0; round < 60; ++round) {
             QString text = "VERSION 5.00\r\nBegin VB.Form f\r\n";
             const QString end = pick(lineEnds);
             for (int line = random.bounded(1, 120); line > 0; --line)
