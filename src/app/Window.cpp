@@ -1,5 +1,6 @@
 #include "app/Window.h"
 #include "app/ControlClasses.h"
+#include "app/StartupProbe.h"
 #include "app/frmTuner.h"
 #include "host/Application.h"
 
@@ -15,6 +16,7 @@ int runWindow(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
         tuner.OpenFile(args.at(1));
+    StartupProbe::watch(tuner.control(QStringLiteral("lstControls"))->widget());
     return application.exec();
 }
 
