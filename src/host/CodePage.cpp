@@ -39,11 +39,15 @@ int byteFor(char16_t c)
 QString CodePage::decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    auto* out = reinterpret_cast<char16_t*>(text.data());
+    decodeInto(bytes, reinterpret_cast<char16_t*>(text.data()));
+    return text;
+}
+
+void CodePage::decodeInto(QByteArrayView bytes, char16_t* out)
+{
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out[i] = kDecode[in[i]];
-    return text;
 }
 
 CodePage::Encoded CodePage::encode(QStringView text)

@@ -19,6 +19,8 @@ public:
     };
 
     static QString decode(QByteArrayView bytes);
+    // Decodes into out, which has room for bytes.size() characters.
+    static void decodeInto(QByteArrayView bytes, char16_t* out);
     static Encoded encode(QStringView text);
 
     // Index of the first character the code page cannot hold, -1 when none.

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -54,12 +55,26 @@ TextFile::Read TextFile::read(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, describeFailure(file)};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, describeFailure(file)};
-    if (bytes.size() > MaxBytes)
-        return {{}, tooLarge(bytes.size())};
-    return {CodePage::decode(bytes), {}};
+    // Decoded a piece at a time straight into the text, so that a big form
+    // is never held twice (as bytes and as text) nor copied while growing.
+    QString text(info.size(), Qt::Uninitialized);
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        const qint64 got = file.read(piece.data(), piece.size());
+        if (got < 0)
+            return {{}, describeFailure(file)};
+        if (got == 0)
+            break;
+        if (size + got > MaxBytes)
+            return {{}, tooLarge(size + got)};
+        if (size + got > text.size())
+            text.resize(std::max(size + got, 2 * text.size()));
+        CodePage::decodeInto(QByteArrayView(piece.constData(), got), reinterpret_cast<char16_t*>(text.data()) + size);
+        size += got;
+    }
+    text.truncate(size);
+    return {std::move(text), {}};
 }
 
 TextFile::Status TextFile::encode(const QString& text, QByteArray& bytes)
