@@ -48,7 +48,7 @@ ratio() {
 
 for shape in arrays distinct; do
     for size in 1 10; do
-        "$build/MakeForm" $shape $((size << 20)) "$work/$shape-$size.frm"
+        "$build/bench/MakeForm" $shape $((size << 20)) "$work/$shape-$size.frm"
     done
 done
 
@@ -81,7 +81,7 @@ painted() {
 : >"$work/c"
 for ((i = 0; i < runs; i++)); do
     painted "$quorvel" >>"$work/a"
-    painted "$build/BareWindow" >>"$work/b"
+    painted "$build/bench/BareWindow" >>"$work/b"
     painted "$quorvel" "$work/distinct-10.frm" >>"$work/c"
 done
 awk -v a="$(median <"$work/a")" -v b="$(median <"$work/b")" \
