@@ -84,7 +84,7 @@ TEST_F(ButtonTest, LoadingAnEmptyBagGivesTheBagDefaultsAndRunsOnlyThreeSetters)
     EXPECT_EQ(b->Shift(), 15);
     EXPECT_EQ(b->Rows(), 16);
     EXPECT_EQ(b->Cols(), 24);
-    EXPECT_EQ(b->FontSelected(), form->Font());
+    EXPECT_TRUE(Variant(b->FontSelected()).equals(Variant(form->Font())));
     // Font, MouseIcon and Picture load through their setters; the rest is stored.
     EXPECT_EQ(b->changedProperties(), (QStringList{"Font", "MouseIcon", "Picture"}));
     // The buffer follows the loaded colours.

@@ -389,6 +389,7 @@ TEST_F(SplitterForm, AttachmentThatMakesACycleIsRefused)
             EXPECT_EQ(e.number(), vberr::InvalidCall);
         }
     }
+    a->setTileMode(1);
     a->setTilePercence(50);
     EXPECT_EQ(b->Width(), 3000);
     EXPECT_EQ(one->Left(), 3045);
