@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
   man-db groff-base bash-completion patch
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# UndefinedBehaviorSanitizer, runs every test, and fuzzes each parser for a
+# few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -11,3 +12,7 @@ XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 ctest --test-dir build-test --output-on-failure "$@"
+# The whole run also fuzzes each parser briefly; scripts/fuzz.sh runs longer.
+if [ $# -eq 0 ]; then
+  scripts/fuzz.sh 10
+fi

@@ -2,6 +2,7 @@
 
 #include "app/FormText.h"
 #include "app/ParallelFor.h"
+#include "app/PlainText.h"
 #include "host/TextFile.h"
 
 #include <QJsonArray>
@@ -49,7 +50,7 @@ bool BatchList::run(const QStringList& files, bool asJson)
     for (qsizetype i = 0; i < files.size(); ++i) {
         const Listing& listing = listings[i];
         if (!listing.error.isEmpty()) {
-            mErr << "quorvel: " << listing.error << '\n';
+            mErr << "quorvel: " << PlainText(listing.error) << '\n';
             ok = false;
         } else if (asJson && several) {
             objects.append(fileObject(files[i], listing.entries));
@@ -58,7 +59,7 @@ bool BatchList::run(const QStringList& files, bool asJson)
         } else {
             const QString prefix = several ? files[i] + u':' : QString();
             for (qsizetype n = 0; n < listing.entries.size(); ++n)
-                mOut << prefix << n + 1 << ": " << listing.entries[n] << '\n';
+                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(listing.entries[n]) << '\n';
         }
     }
     if (asJson && several)

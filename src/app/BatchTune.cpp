@@ -2,6 +2,7 @@
 
 #include "app/FormText.h"
 #include "app/ParallelFor.h"
+#include "app/PlainText.h"
 #include "app/UnifiedDiff.h"
 #include "host/StagedFile.h"
 #include "host/TextFile.h"
@@ -62,14 +63,14 @@ QString reportOf(const TuneOutcome& outcome, const ControlList& ticked, const QS
 {
     QString report;
     for (const Rewrite& rewrite : outcome.rewrites)
-        report += QStringLiteral("%1%2: %3 -> %4\n").arg(prefix).arg(rewrite.line).arg(rewrite.oldText, rewrite.newText);
+        report += QStringLiteral("%1%2: %3 -> %4\n").arg(PlainText(prefix)).arg(rewrite.line).arg(PlainText(rewrite.oldText), PlainText(rewrite.newText));
     for (const Skip& skip : outcome.skipped) {
-        const QString head = QStringLiteral("%1entry %2").arg(prefix.isEmpty() ? QString() : prefix + u' ').arg(skip.index + 1);
+        const QString head = QStringLiteral("%1entry %2").arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ').arg(skip.index + 1);
         if (skip.reason == Skip::Reason::EmptyEntry)
             report += head + QStringLiteral(" is empty; left alone\n");
         else
             report += head + QStringLiteral(" (%1) no longer occurs after the rewrites before it; left alone\n")
-                                 .arg(ticked[skip.index].text);
+                                 .arg(PlainText(ticked[skip.index].text));
     }
     return report;
 }
@@ -88,7 +89,7 @@ void writeBytes(QTextStream& out, const QByteArray& bytes)
 
 bool BatchTune::fail(const QString& message)
 {
-    mErr << "quorvel: " << message << '\n';
+    mErr << "quorvel: " << PlainText(message) << '\n';
     mErr.flush();
     return false;
 }
@@ -201,6 +202,11 @@ bool BatchTune::nameCompanions(std::vector<Job>& jobs)
             mErr << job.source << ": no companion file " << *from << "; none copied\n";
             continue;
         }
+        // The result must neither land on the companion it copies nor be
+        // replaced by that copy afterwards.
+        if (identity(job.target) == identity(*from) || identity(job.target) == identity(*to))
+            return fail(QStringLiteral("cannot write %1: it is the companion of %2 (nothing written)")
+                            .arg(job.target, identity(job.target) == identity(*from) ? job.source : job.target));
         if (identity(*from) != identity(*to)) {
             job.companionFrom = *from;
             job.companionTo = *to;

@@ -2,6 +2,7 @@
 
 #include "app/BatchList.h"
 #include "app/BatchTune.h"
+#include "app/PlainText.h"
 #include "app/ProjectFile.h"
 
 #include "host/CodePage.h"
@@ -82,14 +83,14 @@ int CommandLine::run(const QStringList& arguments)
 
 int CommandLine::fail(const QString& message)
 {
-    mErr << "quorvel: " << message << '\n';
+    mErr << "quorvel: " << PlainText(message) << '\n';
     mErr.flush();
     return Failed;
 }
 
 int CommandLine::usageError(const QString& message)
 {
-    mErr << "quorvel: " << message << "\nTry 'quorvel --help' for more information.\n";
+    mErr << "quorvel: " << PlainText(message) << "\nTry 'quorvel --help' for more information.\n";
     mErr.flush();
     return Usage;
 }

@@ -1,23 +1,32 @@
 #include "app/Window.h"
 #include "app/ControlClasses.h"
 #include "app/StartupProbe.h"
+#include "app/DisplayCheck.h"
 #include "app/frmTuner.h"
 #include "host/Application.h"
+#include "host/FileName.h"
+
+#include <optional>
 
 namespace app {
 
 int runWindow(int argc, char** argv)
 {
-    host::Application application(argc, argv);
+    std::optional<host::Application> application;
+    {
+        DisplayCheck check;
+        application.emplace(argc, argv);
+    }
     registerControlClasses();
     frmTuner tuner;
-    QObject::connect(&tuner, &host::Form::Unloaded, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&tuner, &host::Form::Unloaded, &*application, &QCoreApplication::quit, Qt::QueuedConnection);
     tuner.Show();
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1)
-        tuner.OpenFile(args.at(1));
+    // The name's own bytes, not the locale's reading of them, so that any
+    // file name opens.
+    if (argc > 1)
+        tuner.OpenFile(host::FileName::decode(argv[1]));
     StartupProbe::watch(tuner.control(QStringLiteral("lstControls"))->widget());
-    return application.exec();
+    return application->exec();
 }
 
 } // namespace app

@@ -195,6 +195,13 @@ void frmTuner::SaveForm()
     const QString path = AskSaveFile(kFormFilter, QStringLiteral("Select a New Name for VB Form"));
     if (path.isEmpty())
         return;
+    // The companion that this Save may copy next must not be the file it
+    // writes: the copy would find the form in its place.
+    const QString form = txtForm()->Text();
+    if (form.size() >= 3 && host::TextFile::sameFile(path, companionOf(form))) {
+        WarnFailure(QStringLiteral("%1 is the companion of the current form; choose another name").arg(path));
+        return;
+    }
     std::optional<host::BusyCursor> busy(std::in_place);
     const host::TextFile::Status written = host::TextFile::write(path, txtMsg()->Text() + QStringLiteral("\r\n"));
     if (!written.ok()) {

@@ -1,8 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Window.h"
+#include "host/FileName.h"
+#include "host/TextFile.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -15,10 +16,10 @@ bool wantsWindow(int argc, char** argv)
         return true;
     if (argc > 2)
         return false;
-    const QString argument = QString::fromLocal8Bit(argv[1]);
+    const QString argument = host::FileName::decode(argv[1]);
     if (argument.startsWith(u'-') || argument == u"list" || argument == u"tune")
         return false;
-    return argument.endsWith(u".frm", Qt::CaseInsensitive) || QFileInfo(argument).isFile();
+    return argument.endsWith(u".frm", Qt::CaseInsensitive) || host::TextFile::exists(argument);
 }
 
 } // namespace
@@ -31,5 +32,10 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return app::CommandLine(out, err).run(QCoreApplication::arguments().mid(1));
+    // Arguments keep their own bytes, so that a file name the locale cannot
+    // read still opens.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << host::FileName::decode(argv[i]);
+    return app::CommandLine(out, err).run(arguments);
 }

@@ -1,4 +1,5 @@
 #include "host/SettingsStore.h"
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -6,6 +7,8 @@
 namespace host {
 
 namespace {
+
+constexpr qint64 MaxStoreBytes = 1024 * 1024;
 
 bool named(const QString& appName, const QString& section, const QString& key)
 {
@@ -18,6 +21,16 @@ QString entryPath(const QString& section, const QString& key)
 {
     auto plain = [](QString s) { return s.replace(u'/', u'_').replace(u'\\', u'_'); };
     return plain(section) + u'/' + plain(key);
+}
+
+// The store's file is only ever a regular file of modest size: a pipe in its
+// place would block every window's start, and a device would be replaced.
+bool usable(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.exists())
+        return !info.isSymLink(); // a link loop or a link to nothing is no store
+    return info.isFile() && info.size() <= MaxStoreBytes;
 }
 
 } // namespace
@@ -42,7 +55,7 @@ QString SettingsStore::fileFor(const QString& appName) const
 QString SettingsStore::GetSetting(const QString& appName, const QString& section, const QString& key,
                                   const QString& defaultValue) const
 {
-    if (!named(appName, section, key))
+    if (!named(appName, section, key) || !usable(fileFor(appName)))
         return defaultValue;
     const QSettings settings(fileFor(appName), QSettings::IniFormat);
     const QVariant value = settings.value(entryPath(section, key));
@@ -57,7 +70,7 @@ QString SettingsStore::GetSetting(const QString& appName, const QString& section
 bool SettingsStore::SaveSetting(const QString& appName, const QString& section, const QString& key,
                                 const QString& value)
 {
-    if (!named(appName, section, key))
+    if (!named(appName, section, key) || !usable(fileFor(appName)))
         return false;
     QSettings settings(fileFor(appName), QSettings::IniFormat);
     settings.setValue(entryPath(section, key), value);

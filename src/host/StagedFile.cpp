@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -24,10 +26,14 @@ QString describe(const std::error_code& code)
     return QString::fromLocal8Bit(code.message());
 }
 
-QString describeFailure(const QFileDevice& file)
+// A failed flush leaves QFile without a description; the system's own text
+// ("No space left on device") is still in errno, taken where the call fails.
+QString describeFailure(const QFileDevice& file, int code = errno)
 {
     const QString message = file.errorString();
-    return message.isEmpty() ? QStringLiteral("Unknown error") : message;
+    if (!message.isEmpty() && message != u"Unknown error")
+        return message;
+    return code ? QString::fromLocal8Bit(std::strerror(code)) : QStringLiteral("Unknown error");
 }
 
 // A hidden name beside target that nothing else uses.

@@ -1,13 +1,15 @@
 #include "host/TextFile.h"
 
 #include "host/CodePage.h"
+#include "host/FileName.h"
 #include "host/StagedFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -17,64 +19,105 @@ QString systemMessage(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-QString describeFailure(const QFileDevice& file)
+QString tooLarge(qint64 size, qint64 limit)
 {
-    const QString message = file.errorString();
-    return message.isEmpty() ? QStringLiteral("Unknown error") : message;
-}
-
-// A directory, a pipe or a device opens fine on this system but is no form;
-// reading a device could go on for ever.
-QString refuseNonFile(const QFileInfo& info)
-{
-    if (!info.exists())
-        return systemMessage(ENOENT);
-    if (info.isDir())
-        return systemMessage(EISDIR);
-    if (!info.isFile())
-        return QStringLiteral("Not a regular file");
-    return {};
-}
-
-QString tooLarge(qint64 size)
-{
-    return QStringLiteral("File too large: %1 MB, more than the %2 MB a form file can plausibly hold")
+    return QStringLiteral("File too large: %1 MB, more than the %2 MB it can plausibly hold")
         .arg(double(size) / (1024 * 1024), 0, 'f', 1)
-        .arg(TextFile::MaxBytes / (1024 * 1024));
+        .arg(double(limit) / (1024 * 1024), 0, 'f', limit % (1024 * 1024) ? 1 : 0);
+}
+
+// An open regular file for reading. A pipe or a device would block or never
+// end, so it is refused before a byte is read; opening without blocking
+// keeps a pipe from stalling the open itself.
+class Source {
+public:
+    explicit Source(const QString& path)
+    {
+        mFd = ::open(FileName::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (mFd < 0) {
+            mError = systemMessage(errno);
+            return;
+        }
+        if (::fstat(mFd, &mInfo) != 0)
+            mError = systemMessage(errno);
+        else if (S_ISDIR(mInfo.st_mode))
+            mError = systemMessage(EISDIR);
+        else if (!S_ISREG(mInfo.st_mode))
+            mError = QStringLiteral("Not a regular file");
+    }
+    ~Source()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    const QString& error() const { return mError; }
+    const struct stat& info() const { return mInfo; }
+
+    // Up to `size` bytes; fewer only at the end of the file. The room starts
+    // at the file's own size, so a small file never costs the whole limit.
+    QString read(QByteArray& into, qint64 size)
+    {
+        into.resize(std::min<qint64>(size, std::max<qint64>(mInfo.st_size + 1, 4096)));
+        qint64 got = 0;
+        while (got < size) {
+            if (got == into.size())
+                into.resize(std::min<qint64>(size, into.size() * 2));
+            const ssize_t n = ::read(mFd, into.data() + got, size_t(into.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return systemMessage(errno);
+            if (n == 0)
+                break;
+            got += n;
+        }
+        into.resize(got);
+        return {};
+    }
+
+private:
+    int mFd = -1;
+    struct stat mInfo {};
+    QString mError;
+};
+
+bool sameInode(const struct stat& a, const QString& path)
+{
+    struct stat b {};
+    return ::stat(FileName::encode(path).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace
 
+TextFile::Status TextFile::readBytes(const QString& path, qint64 limit, QByteArray& bytes)
+{
+    Source source(path);
+    if (!source.error().isEmpty())
+        return {source.error()};
+    if (source.info().st_size > limit)
+        return {tooLarge(source.info().st_size, limit)};
+    // A file that grows while it is read is caught by reading one byte more.
+    if (QString error = source.read(bytes, limit + 1); !error.isEmpty())
+        return {error};
+    if (bytes.size() > limit)
+        return {tooLarge(bytes.size(), limit)};
+    return {};
+}
+
 TextFile::Read TextFile::read(const QString& path)
 {
-    const QFileInfo info(path);
-    if (QString refusal = refuseNonFile(info); !refusal.isEmpty())
-        return {{}, refusal};
-    if (info.size() > MaxBytes)
-        return {{}, tooLarge(info.size())};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, describeFailure(file)};
-    // Decoded a piece at a time straight into the text, so that a big form
-    // is never held twice (as bytes and as text) nor copied while growing.
-    QString text(info.size(), Qt::Uninitialized);
-    QByteArray piece(1 << 20, Qt::Uninitialized);
-    qsizetype size = 0;
-    for (;;) {
-        const qint64 got = file.read(piece.data(), piece.size());
-        if (got < 0)
-            return {{}, describeFailure(file)};
-        if (got == 0)
-            break;
-        if (size + got > MaxBytes)
-            return {{}, tooLarge(size + got)};
-        if (size + got > text.size())
-            text.resize(std::max(size + got, 2 * text.size()));
-        CodePage::decodeInto(QByteArrayView(piece.constData(), got), reinterpret_cast<char16_t*>(text.data()) + size);
-        size += got;
-    }
-    text.truncate(size);
-    return {std::move(text), {}};
+    QByteArray bytes;
+    if (Status status = readBytes(path, MaxBytes, bytes); !status.ok())
+        return {{}, status.error};
+    return {CodePage::decode(bytes), {}};
+}
+
+TextFile::Status TextFile::checkReadable(const QString& path)
+{
+    return {Source(path).error()};
 }
 
 TextFile::Status TextFile::encode(const QString& text, QByteArray& bytes)
@@ -102,7 +145,14 @@ TextFile::Status TextFile::copy(const QString& from, const QString& to)
 
 bool TextFile::exists(const QString& path)
 {
-    return QFileInfo(path).isFile();
+    struct stat info {};
+    return ::stat(FileName::encode(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool TextFile::sameFile(const QString& a, const QString& b)
+{
+    struct stat info {};
+    return ::stat(FileName::encode(a).constData(), &info) == 0 && sameInode(info, b);
 }
 
 } // namespace host

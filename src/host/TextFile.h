@@ -36,6 +36,12 @@ public:
     // Replaces to with a byte-for-byte copy of from.
     static Status copy(const QString& from, const QString& to);
     static bool exists(const QString& path);
+    // Whether both names lead to one existing file.
+    static bool sameFile(const QString& a, const QString& b);
+    // Whether path is a regular file that opens for reading.
+    static Status checkReadable(const QString& path);
+    // The raw bytes of a regular file of at most `limit` bytes.
+    static Status readBytes(const QString& path, qint64 limit, QByteArray& bytes);
 };
 
 } // namespace host

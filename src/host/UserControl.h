@@ -72,7 +72,10 @@ public:
         bool UserMode = true;
         FontRef Font;
     };
-    const AmbientProperties& Ambient() const { return mAmbient; }
+    // Each call hands out a font object of its own, as asking the container
+    // again does: a control that changes one changes neither the form's font
+    // nor a font it was handed before.
+    AmbientProperties Ambient() const { return {mAmbient.UserMode, mAmbient.Font ? mAmbient.Font->clone() : nullptr}; }
     void setAmbient(bool userMode, FontRef font);
 
     // Marks a persisted value as changed, under its entry name.

@@ -1,5 +1,6 @@
 #include "platform/RegistryFile.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <optional>
 
@@ -129,10 +130,18 @@ RegistryFile& RegistryFile::standard()
 
 RegistryKeys RegistryFile::load() const
 {
+    // A pipe would block the About box for good and a device never ends;
+    // a registry file of this size is something else named by mistake.
+    const QFileInfo info(mPath);
+    if (!info.isFile() || info.size() > MaxBytes)
+        return {};
     QFile file(mPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    return parse(QString::fromUtf8(file.readAll()));
+    const QByteArray bytes = file.read(MaxBytes + 1);
+    if (bytes.size() > MaxBytes)
+        return {};
+    return parse(QString::fromUtf8(bytes));
 }
 
 RegistryKeys RegistryFile::parse(const QString& text)

@@ -36,8 +36,11 @@ public:
     static QString defaultPath();
 
     QString path() const { return mPath; }
+    static constexpr qint64 MaxBytes = 1024 * 1024;
+
     // Read afresh on every call, so that an edit of the file counts at once.
-    // A missing or unreadable file holds no keys.
+    // A missing or unreadable file holds no keys, as does anything but a
+    // regular file of at most MaxBytes.
     RegistryKeys load() const;
 
     static RegistryKeys parse(const QString& text);

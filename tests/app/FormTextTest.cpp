@@ -1,6 +1,7 @@
 #include "app/FormText.h"
 #include "host/TextFile.h"
 #include "support/Corpus.h"
+#include "support/LiteralSteps.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace app;
+using literalsteps::tuneLiterally;
 
 namespace {
 
@@ -43,33 +45,6 @@ ControlList ticked(const QStringList& entries, const std::vector<int>& ticks)
     for (int t : ticks)
         list[t].ticked = true;
     return list;
-}
-
-// 1 + the line ends in front of position: CR LF, CR and LF end one line each.
-qsizetype lineAt(const QString& text, qsizetype position)
-{
-    const QString head = text.left(position);
-    return 1 + head.count(u'\r') + head.count(u'\n') - head.count(QStringLiteral("\r\n"));
-}
-
-// The retargeting steps done literally, one full search and copy per tick:
-// the yardstick for the real implementation.
-TuneOutcome tuneLiterally(QString text, const ControlList& list, const QString& name)
-{
-    TuneOutcome out;
-    for (const ControlEntry& e : list) {
-        if (!e.ticked || e.text.isEmpty())
-            continue;
-        const qsizetype at = text.indexOf(e.text);
-        if (at < 0)
-            continue;
-        const qsizetype dot = e.text.indexOf(u'.');
-        const QString with = dot < 0 ? name + u'.' + e.text : name + e.text.mid(dot);
-        out.rewrites.push_back({e.text, with, at, lineAt(text, at)});
-        text = text.left(at) + with + text.mid(at + e.text.size());
-    }
-    out.formText = text;
-    return out;
 }
 
 } // namespace

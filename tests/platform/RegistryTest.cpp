@@ -3,6 +3,7 @@
 #include "platform/RegistryFile.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -132,4 +133,18 @@ TEST_F(Registry, ReportsTheSizeWhenTheBufferIsTooSmallOrMissing)
     EXPECT_EQ(size, 10u);
     EXPECT_EQ(type, REG_SZ);
     RegCloseKey(key);
+}
+
+// A pipe would block the caller for good and a device never ends: only a
+// regular file of at most 1 MB counts, anything else holds no keys.
+TEST_F(Registry, ReadsOnlyARegularFileOfAtMostOneMegabyte)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.reg")).constData(), 0644), 0);
+    QFile big(dir.filePath("big.reg"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(QByteArray(kFile) + QByteArray(RegistryFile::MaxBytes, ';'));
+    big.close();
+    EXPECT_FALSE(RegistryFile(dir.filePath("registry.reg")).load().empty());
+    for (const QString& path : {dir.filePath("pipe.reg"), QStringLiteral("/dev/zero"), dir.filePath("big.reg"), dir.path()})
+        EXPECT_TRUE(RegistryFile(path).load().empty()) << path.toStdString();
 }

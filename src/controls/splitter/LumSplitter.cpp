@@ -65,8 +65,21 @@ void LumSplitter::setTilePercence(std::int16_t New_TilePercence)
     PropertyChanged(QStringLiteral("TilePercence"));
 }
 
+// A splitter that lays out itself, directly or through the splitters it
+// holds, would never finish a layout pass.
+bool LumSplitter::reaches(const host::Control* object) const
+{
+    const auto* splitter = dynamic_cast<const LumSplitter*>(object);
+    if (!splitter)
+        return false;
+    return splitter == this || reaches(splitter->mLeft.data()) || reaches(splitter->mRight.data());
+}
+
 void LumSplitter::AttachObjects(host::Control* oLeft, host::Control* oRight, bool InitZOrder)
 {
+    if (reaches(oLeft) || reaches(oRight))
+        throw host::VbError(host::vberr::InvalidCall,
+                            QStringLiteral("A splitter cannot hold itself, nor a splitter that holds it"));
     mLeft = oLeft;
     mRight = oRight;
     InitAttachment();

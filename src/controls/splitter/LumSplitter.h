@@ -49,6 +49,7 @@ private:
     void InitAttachment();
     void FindSelf();
     void LayoutObjects();
+    bool reaches(const host::Control* object) const;
     bool sideBySide() const { return mTileMode == 1; }
     bool inGap(double x, double y) const;
     void showResizePointer(bool resize);

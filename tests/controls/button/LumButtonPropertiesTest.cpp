@@ -38,10 +38,26 @@ TEST_F(ButtonTest, ANewlyPlacedButtonStartsFromTheDesignDefaults)
     EXPECT_FALSE(b->Value());
     EXPECT_EQ(b->ToolTipText(), "");
     EXPECT_EQ(b->ForeColor(), std::int32_t(0x80000008));
-    EXPECT_EQ(b->FontSelected(), containerFont);
-    EXPECT_EQ(b->FontPressed(), containerFont);
+    EXPECT_TRUE(Variant(b->FontSelected()).equals(Variant(containerFont)));
+    EXPECT_TRUE(Variant(b->FontPressed()).equals(Variant(containerFont)));
     EXPECT_TRUE(Variant(b->Font()).equals(Variant(containerFont)));
     EXPECT_TRUE(b->changedProperties().isEmpty());
+}
+
+// Equal at first, but three objects of their own: a bold selected look
+// leaves the form's font and the other looks as they were.
+TEST_F(ButtonTest, ANewlyPlacedButtonsFontsAreSeparateObjects)
+{
+    LumButton* b = place(false);
+    const host::FontRef containerFont = form->Font();
+    const host::FontRef fonts[] = {containerFont, b->Font(), b->FontSelected(), b->FontPressed()};
+    for (std::size_t i = 0; i < std::size(fonts); ++i)
+        for (std::size_t j = i + 1; j < std::size(fonts); ++j)
+            EXPECT_NE(fonts[i], fonts[j]) << i << " and " << j;
+    b->FontSelected()->setBold(true);
+    EXPECT_FALSE(containerFont->Bold);
+    EXPECT_FALSE(b->Font()->Bold);
+    EXPECT_FALSE(b->FontPressed()->Bold);
 }
 
 TEST_F(ButtonTest, SavingANewButtonWritesOnlyWhatDiffersFromTheBagDefaults)
@@ -68,7 +84,7 @@ TEST_F(ButtonTest, LoadingAnEmptyBagGivesTheBagDefaultsAndRunsOnlyThreeSetters)
     EXPECT_EQ(b->Shift(), 15);
     EXPECT_EQ(b->Rows(), 16);
     EXPECT_EQ(b->Cols(), 24);
-    EXPECT_EQ(b->FontSelected(), form->Font());
+    EXPECT_TRUE(Variant(b->FontSelected()).equals(Variant(form->Font())));
     // Font, MouseIcon and Picture load through their setters; the rest is stored.
     EXPECT_EQ(b->changedProperties(), (QStringList{"Font", "MouseIcon", "Picture"}));
     // The buffer follows the loaded colours.

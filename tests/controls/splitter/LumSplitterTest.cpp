@@ -361,3 +361,36 @@ TEST_F(SplitterForm, PersistsOnlyTilePercence)
     EXPECT_EQ(fresh->lateGet("HWND").toInt32(), fresh->HWND());
     EXPECT_THROW(fresh->lateSet("HWND", Variant(1)), VbError);
 }
+
+// Attachments that would make a splitter lay out itself are refused with an
+// error, and the splitter keeps what it held.
+TEST_F(SplitterForm, AttachmentThatMakesACycleIsRefused)
+{
+    auto form = load(block("Quorvel.LumSplitter", "lumA", 0, 0, 6000, 3000) +
+                     block("Quorvel.LumSplitter", "lumB", 0, 0, 100, 100) +
+                     block("Quorvel.LumSplitter", "lumC", 0, 0, 100, 100) +
+                     block("VB.TextBox", "txtOne", 0, 0, 100, 100) +
+                     block("VB.TextBox", "txtTwo", 0, 0, 100, 100));
+    auto* a = form->controlAs<LumSplitter>("lumA");
+    auto* b = form->controlAs<LumSplitter>("lumB");
+    auto* c = form->controlAs<LumSplitter>("lumC");
+    Control* one = form->control("txtOne");
+    Control* two = form->control("txtTwo");
+    a->AttachObjects(b, one);
+    b->AttachObjects(c, two);
+    const std::pair<LumSplitter*, std::pair<Control*, Control*>> cycles[] = {
+        {a, {a, one}}, {c, {one, c}}, {b, {a, one}}, {c, {one, a}},
+    };
+    for (const auto& [splitter, objects] : cycles) {
+        try {
+            splitter->AttachObjects(objects.first, objects.second);
+            ADD_FAILURE() << "attached " << splitter->Name().toStdString();
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), vberr::InvalidCall);
+        }
+    }
+    a->setTileMode(1);
+    a->setTilePercence(50);
+    EXPECT_EQ(b->Width(), 3000);
+    EXPECT_EQ(one->Left(), 3045);
+}

@@ -1,0 +1,33 @@
+#include "app/PlainText.h"
+
+#include "host/FileName.h"
+
+namespace app {
+
+namespace {
+
+int escapedCode(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        return u;
+    return host::FileName::strayByte(c);
+}
+
+} // namespace
+
+QString PlainText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const int code = escapedCode(c);
+        if (code < 0)
+            out += c;
+        else
+            out += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+} // namespace app
