@@ -24,6 +24,8 @@ DesignerWindow::DesignerWindow(const QString& path, QWidget* parent)
     scroll->setBackgroundRole(QPalette::Dark);
     form.setParent(scroll, Qt::Widget);
     scroll->setWidget(&form);
+    // The form keeps its own colour, not the darker one around it.
+    form.setBackgroundRole(QPalette::Window);
     setCentralWidget(scroll);
     mOverlay = new SelectionOverlay(&form, mDocument->created());
 
