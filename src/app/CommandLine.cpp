@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/PropertyCommand.h"
 
 #include "app/BatchList.h"
 #include "app/BatchTune.h"
@@ -31,7 +32,9 @@ QString CommandLine::usage()
         "               (--project NAME | --project-file PATH.vbp)\n"
         "               (--tick N[,N...] | --all | --qualifier OLD)\n"
         "               (-o OUT.frm | -d OUTDIR | --in-place)\n"
-        "               [--copy-frx] [--dry-run] [--diff]\n"
+        "               [--copy-frx] [--dry-run] [--diff]\n")
+        + PropertyCommand::usage() + QStringLiteral(
+        "  quorvel design FORM.frm      open the designer on a form file\n"
         "  quorvel --help | --version\n"
         "\n"
         "list   prints the control declarations that are not built in, one per line\n"
@@ -41,6 +44,10 @@ QString CommandLine::usage()
         "tune   gives the chosen entries the project's name as their qualifier, as\n"
         "       the window's Tune command does: each chosen entry rewrites the first\n"
         "       place its text occurs, in list order.\n"
+        "set    sets properties of one of the program's own controls by name, as the\n"
+        "       designer does, and saves only that control's entry lines; a value\n"
+        "       the control refuses fails with its error and nothing is written.\n"
+        "get    prints properties of a control (all of them when none is named).\n"
         "\n"
         "  --vbp PROJECT.vbp       every form, user control, property page and designer\n"
         "                          the project file names\n"
@@ -67,6 +74,10 @@ QString CommandLine::usage()
 
 int CommandLine::run(const QStringList& arguments)
 {
+    if (arguments.value(0) == u"set")
+        return PropertyCommand(mOut, mErr).set(arguments.mid(1));
+    if (arguments.value(0) == u"get")
+        return PropertyCommand(mOut, mErr).get(arguments.mid(1));
     const CommandOptions options = CommandOptions::parse(arguments);
     if (options.command == u"help") {
         mOut << usage();

@@ -72,7 +72,42 @@ struct Cursor {
     int lineNumber() const { return at; }
 };
 
+// Splits a definition into its lines; a line break inside a quoted text
+// belongs to the text. Quotes after a comment mark do not count.
+QStringList logicalLines(const QString& text)
+{
+    QStringList lines;
+    QString line;
+    bool quoted = false;
+    bool comment = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineEnd = c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n');
+        if (lineEnd && !quoted) {
+            if (c == u'\r')
+                ++i;
+            lines << line;
+            line.clear();
+            comment = false;
+            continue;
+        }
+        if (c == u'"' && !comment)
+            quoted = !quoted;
+        else if (c == u'\'' && !quoted)
+            comment = true;
+        line += c;
+    }
+    lines << line;
+    return lines;
+}
+
 } // namespace
+
+bool PropertyGroup::sameValueAs(const Dispatch& other) const
+{
+    const auto* group = dynamic_cast<const PropertyGroup*>(&other);
+    return group && group->header == header && group->lines == lines;
+}
 
 int Definition::index() const
 {
@@ -101,6 +136,11 @@ Variant DefinitionReader::parseValue(const QString& raw) const
         if (end < 0)
             throw VbError::typeMismatch();
         const QString rest = quotedPart.mid(end).trimmed();
+        if (fromFrx) {
+            const QString reference = quotedPart.left(end) + rest;
+            const std::optional<QString> resolved = mStrings ? mStrings(reference) : std::nullopt;
+            return Variant(resolved ? *resolved : text);
+        }
         if (rest.startsWith(u':') || s.startsWith(kEmbeddedPng)) {
             if (s.startsWith(kEmbeddedPng)) {
                 QImage image;
@@ -138,21 +178,26 @@ void parseKeyValue(const DefinitionReader& reader, const QString& line, int line
     }
 }
 
-// Reads the lines of a property group up to its EndProperty.
-PropertyBag parseGroup(const DefinitionReader& reader, Cursor& c)
+// Reads the lines of a property group up to its EndProperty: its own
+// entries, and every inner line as written.
+PropertyBag parseGroup(const DefinitionReader& reader, Cursor& c, QStringList& lines)
 {
     PropertyBag group;
+    int depth = 0;
     while (!c.done()) {
         const QString line = c.next();
         if (line.isEmpty())
             continue;
-        if (line.startsWith(QLatin1String("EndProperty")))
+        const bool ends = line.startsWith(QLatin1String("EndProperty"));
+        if (ends && depth == 0)
             return group;
-        if (line.startsWith(QLatin1String("BeginProperty"))) {
-            parseGroup(reader, c); // nested groups of other objects are not ours
-            continue;
-        }
-        parseKeyValue(reader, line, c.lineNumber(), group);
+        lines << line;
+        if (ends)
+            --depth;
+        else if (line.startsWith(QLatin1String("BeginProperty")))
+            ++depth;
+        else if (depth == 0)
+            parseKeyValue(reader, line, c.lineNumber(), group);
     }
     throw syntaxError(c.lineNumber(), QStringLiteral("missing EndProperty"));
 }
@@ -175,11 +220,18 @@ Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& 
             const QStringList g = line.split(u' ', Qt::SkipEmptyParts);
             if (g.size() < 2)
                 throw syntaxError(c.lineNumber(), QStringLiteral("property group without a name"));
-            PropertyBag group = parseGroup(reader, c);
+            QStringList lines;
+            PropertyBag group = parseGroup(reader, c, lines);
             const bool isFont = (g.size() > 2 && g[2].compare(kFontGuid, Qt::CaseInsensitive) == 0)
                 || (group.contains("Name") && group.contains("Size"));
-            if (isFont)
+            if (isFont) {
                 def.properties.put(g[1], Variant(fontFromGroup(group)));
+            } else {
+                auto kept = std::make_shared<PropertyGroup>();
+                kept->header = g.mid(2).join(u' ');
+                kept->lines = lines;
+                def.properties.put(g[1], Variant(kept));
+            }
             continue;
         }
         if (line.startsWith(QLatin1String("Begin "))) {
@@ -195,9 +247,7 @@ Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& 
 
 Definition DefinitionReader::parse(const QString& text) const
 {
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const QStringList lines = normalised.split(u'\n');
+    const QStringList lines = logicalLines(text);
     Cursor c{lines};
     while (!c.done()) {
         const QString line = c.next();
@@ -236,6 +286,23 @@ QString fontGroup(int indent, const QString& name, const StdFont& f)
     return out + pad + QStringLiteral("EndProperty\r\n");
 }
 
+QString keptGroup(int indent, const QString& name, const PropertyGroup& g)
+{
+    QString out = QString(indent, u' ') + QStringLiteral("BeginProperty ") + name;
+    if (!g.header.isEmpty())
+        out += u' ' + g.header;
+    out += QStringLiteral("\r\n");
+    int depth = 1;
+    for (const QString& line : g.lines) {
+        if (line.startsWith(QLatin1String("EndProperty")))
+            --depth;
+        out += QString(indent + 3 * depth, u' ') + line + QStringLiteral("\r\n");
+        if (line.startsWith(QLatin1String("BeginProperty")))
+            ++depth;
+    }
+    return out + QString(indent, u' ') + QStringLiteral("EndProperty\r\n");
+}
+
 QString pictureValue(const StdPicture& p)
 {
     if (p.source().contains(QLatin1String("\":")))
@@ -265,18 +332,28 @@ QString DefinitionWriter::writeValue(const Variant& v)
     }
 }
 
+QString DefinitionWriter::writeLine(const QString& key, const QString& valueText, int indent)
+{
+    return keyLine(indent, key, valueText);
+}
+
+QString DefinitionWriter::writeEntry(const QString& key, const Variant& value, int indent)
+{
+    if (value.isObject()) {
+        if (auto font = std::dynamic_pointer_cast<StdFont>(value.toObject()))
+            return fontGroup(indent, key, *font);
+        if (auto group = std::dynamic_pointer_cast<PropertyGroup>(value.toObject()))
+            return keptGroup(indent, key, *group);
+    }
+    return keyLine(indent, key, writeValue(value));
+}
+
 QString DefinitionWriter::write(const Definition& def, int indent)
 {
     const QString pad(indent, u' ');
     QString out = pad + QStringLiteral("Begin ") + def.className + u' ' + def.name + QStringLiteral("\r\n");
-    for (const auto& [key, value] : def.properties.entries()) {
-        if (value.isObject())
-            if (auto font = std::dynamic_pointer_cast<StdFont>(value.toObject())) {
-                out += fontGroup(indent + 3, key, *font);
-                continue;
-            }
-        out += keyLine(indent + 3, key, writeValue(value));
-    }
+    for (const auto& [key, value] : def.properties.entries())
+        out += writeEntry(key, value, indent + 3);
     for (const auto& child : def.children)
         out += write(child, indent + 3);
     return out + pad + QStringLiteral("End\r\n");

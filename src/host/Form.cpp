@@ -31,6 +31,8 @@ Form::~Form()
 
 QSize Form::frameExtent() const
 {
+    if (!isTopLevelKind())
+        return {0, 0};
     switch (mBorderStyle) {
     case 0:
         return {0, 0};
@@ -123,6 +125,8 @@ void Form::setControlBox(bool on)
 
 void Form::applyWindowFlags()
 {
+    if (!isTopLevelKind())
+        return;
     Qt::WindowFlags f = Qt::Window;
     if (mBorderStyle == 0) {
         f |= Qt::FramelessWindowHint;

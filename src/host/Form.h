@@ -90,6 +90,10 @@ public:
 
     const PropertyTableBase* propertyTable() const override;
 
+    // A form is the top-level kind of definition container: a window of its
+    // own. A property page is the other kind, a part of the designer's sheet.
+    virtual bool isTopLevelKind() const { return true; }
+
     // Non-client size in pixels by border style, so that outer sizes are the
     // same under any window manager (or none).
     QSize frameExtent() const;

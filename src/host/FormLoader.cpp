@@ -1,4 +1,5 @@
 #include "host/FormLoader.h"
+#include "host/CodePage.h"
 #include "host/ControlRegistry.h"
 #include "host/Form.h"
 #include "host/IntrinsicControl.h"
@@ -82,7 +83,7 @@ Definition FormLoader::readDefinition(const QString& resourcePath)
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         throw VbError(vberr::FileNotFound, QStringLiteral("Cannot read %1").arg(resourcePath));
-    return DefinitionReader(resolverFor(resourcePath)).parse(QString::fromUtf8(file.readAll()));
+    return DefinitionReader(resolverFor(resourcePath)).parse(CodePage::decode(file.readAll()));
 }
 
 PropertyBag FormLoader::bagFor(const Control& control, const PropertyBag& entries)

@@ -97,6 +97,18 @@ void UserControl::WriteProperties(PropertyBag& bag) const
         table->write(*this, bag);
 }
 
+void UserControl::InitProperties()
+{
+    if (const auto* table = propertyTable())
+        table->initialise(*this);
+}
+
+QString UserControl::entryOf(const QString& property) const
+{
+    const auto* table = propertyTable();
+    return table ? table->entryOf(property) : property;
+}
+
 void UserControl::PropertyChanged(const QString& entry)
 {
     if (!mChanged.contains(entry))

@@ -42,7 +42,8 @@ public:
     ~UserControl() override;
 
     virtual void Initialize() {}
-    virtual void InitProperties() {}
+    // A newly placed control starts from the defaults of its initialised rows.
+    virtual void InitProperties();
     virtual void ReadProperties(const PropertyBag& bag);
     virtual void WriteProperties(PropertyBag& bag) const;
     virtual void Resize() {}
@@ -65,6 +66,9 @@ public:
     virtual QString constituentDefinition() const { return {}; }
     // The size a newly placed control gets, in twips.
     virtual QSizeF designSize() const { return {4800, 3600}; }
+    // The design-time pages the control names for the designer's sheet, in
+    // its order.
+    virtual QStringList propertyPages() const { return {}; }
     // Whether controls of the form may be placed on it.
     virtual bool isControlContainer() const { return false; }
 
@@ -80,6 +84,19 @@ public:
 
     // Marks a persisted value as changed, under its entry name.
     void PropertyChanged(const QString& entry);
+    // What every setter does: its own work (store, redraw), then
+    // PropertyChanged under the entry the property's row names.
+    template <class F>
+    void change(const QString& property, F&& work)
+    {
+        work();
+        PropertyChanged(entryOf(property));
+    }
+    template <class T, class U>
+    void assign(const QString& property, T& field, U&& value)
+    {
+        change(property, [&] { field = std::forward<U>(value); });
+    }
     QStringList changedProperties() const { return mChanged; }
     void clearChanged() { mChanged.clear(); }
 
@@ -107,6 +124,7 @@ signals:
     void propertyChanged(const QString& entry);
 
 private:
+    QString entryOf(const QString& property) const;
     friend class UserControlSurface;
     AmbientProperties mAmbient;
     QStringList mChanged;

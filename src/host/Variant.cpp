@@ -120,6 +120,14 @@ std::int32_t Variant::toInt32() const
 
 bool Variant::toBool() const
 {
+    // As CBool reads text: the words True and False, or a number.
+    if (type() == Type::String) {
+        const QString text = std::get<QString>(mValue).trimmed();
+        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
     return toDouble() != 0;
 }
 

@@ -10,6 +10,10 @@ VbError::VbError(int number, const QString& description)
 VbError VbError::invalidCall() { return {vberr::InvalidCall, QStringLiteral("Invalid procedure call or argument")}; }
 VbError VbError::overflow() { return {vberr::Overflow, QStringLiteral("Overflow")}; }
 VbError VbError::typeMismatch() { return {vberr::TypeMismatch, QStringLiteral("Type mismatch")}; }
+VbError VbError::invalidPropertyValue()
+{
+    return {vberr::InvalidPropertyValue, QStringLiteral("Invalid property value")};
+}
 VbError VbError::fileNotFound() { return {vberr::FileNotFound, QStringLiteral("File not found")}; }
 VbError VbError::setAtRunTime()
 {

@@ -1,4 +1,7 @@
 #include "host/Definition.h"
+#include "host/FormLoader.h"
+#include "support/Files.h"
+#include <QTemporaryDir>
 #include "host/PropertyBag.h"
 #include "host/StdFont.h"
 #include "host/VbError.h"
@@ -134,4 +137,52 @@ TEST(PropertyBag, LeavesOutEntriesEqualToTheirDefault)
     EXPECT_EQ(bag.entries()[0].first, "Shift");
     EXPECT_EQ(bag.ReadProperty("shift", 15).toInt16(), 10);
     EXPECT_EQ(bag.ReadProperty("Delta", 45).toInt16(), 45);
+}
+
+TEST(DefinitionReader, KeepsWhatItHasNoObjectFor)
+{
+    const QString text = "Begin VB.Form f\r\n"
+                         "   Begin MSComctlLib.Toolbar tbr\r\n"
+                         "      Caption         =   \"two\r\nlines\rand\nmore\"\r\n"
+                         "      Note            =   \"it's \"\"quoted\"\"\" ' a comment's \"odd\r\n"
+                         "      Tip             =   $\"f.frx\":0442\r\n"
+                         "      BeginProperty Buttons {66833FE8-8583-11D1-B16A-00C0F0283628} \r\n"
+                         "         NumButtons      =   1\r\n"
+                         "         BeginProperty Button1 {66833FEA-8583-11D1-B16A-00C0F0283628} \r\n"
+                         "            Key             =   \"open\"\r\n"
+                         "         EndProperty\r\n"
+                         "      EndProperty\r\n"
+                         "   End\r\n"
+                         "End\r\n";
+    for (const bool resolving : {false, true}) {
+        SCOPED_TRACE(resolving ? "with the companion" : "without it");
+        StringResolver strings;
+        if (resolving)
+            strings = [](const QString& ref) { return std::optional<QString>(ref == "\"f.frx\":0442" ? "tip" : "?"); };
+        const Definition form = DefinitionReader({}, strings).parse(text);
+        const Definition& bar = form.children.at(0);
+        EXPECT_EQ(bar.properties.ReadProperty("Caption").toString(), "two\r\nlines\rand\nmore");
+        EXPECT_EQ(bar.properties.ReadProperty("Note").toString(), "it's \"quoted\"");
+        EXPECT_EQ(bar.properties.ReadProperty("Tip").toString(), resolving ? "tip" : "$\"f.frx\":0442");
+        auto group = std::dynamic_pointer_cast<PropertyGroup>(bar.properties.ReadProperty("Buttons").toObject());
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->lines.size(), 4);
+
+        // Written back and read again, nothing is lost or changed.
+        const Definition again = DefinitionReader({}, strings).parse(DefinitionWriter::write(form));
+        const Definition& bar2 = again.children.at(0);
+        ASSERT_EQ(bar2.properties.entries().size(), bar.properties.entries().size());
+        for (const auto& [key, value] : bar.properties.entries())
+            EXPECT_TRUE(bar2.properties.ReadProperty(key).equals(value)) << key.toStdString();
+        EXPECT_TRUE(bar2.properties.ReadProperty("Buttons").toObject()->sameValueAs(*group));
+    }
+}
+
+TEST(DefinitionReader, ReadsDefinitionFilesInTheFormsCodePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.frm");
+    testfiles::put(path, "Begin VB.Form f\r\n   Caption         =   \"Caf\xE9 \x80\"\r\nEnd\r\n");
+    EXPECT_EQ(FormLoader::readDefinition(path).properties.ReadProperty("Caption").toString(),
+              QString::fromUtf8("Café €"));
 }

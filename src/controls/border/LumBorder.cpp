@@ -6,6 +6,8 @@
 
 namespace controls {
 
+using namespace Qt::StringLiterals;
+
 LumBorder::LumBorder() : UserControl(QStringLiteral("Quorvel.LumBorder")) {}
 
 host::Line* LumBorder::dark() const { return constituentAs<host::Line>(QStringLiteral("linBorderDark")); }
@@ -16,22 +18,23 @@ std::int32_t LumBorder::LightColor() const { return light() ? light()->BorderCol
 
 void LumBorder::setDarkColor(std::int32_t New_DarkColor)
 {
-    if (host::Line* line = dark())
-        line->setBorderColor(New_DarkColor);
-    PropertyChanged(QStringLiteral("DarkColor"));
+    change(u"DarkColor"_s, [&] {
+        if (host::Line* line = dark())
+            line->setBorderColor(New_DarkColor);
+    });
 }
 
 void LumBorder::setLightColor(std::int32_t New_LightColor)
 {
-    if (host::Line* line = light())
-        line->setBorderColor(New_LightColor);
-    PropertyChanged(QStringLiteral("LightColor"));
+    change(u"LightColor"_s, [&] {
+        if (host::Line* line = light())
+            line->setBorderColor(New_LightColor);
+    });
 }
 
 void LumBorder::setAutoResize(bool New_AutoResize)
 {
-    mAutoResize = New_AutoResize;
-    PropertyChanged(QStringLiteral("AutoResize"));
+    assign(u"AutoResize"_s, mAutoResize, New_AutoResize);
 }
 
 void LumBorder::ReadProperties(const host::PropertyBag& bag)

@@ -7,6 +7,8 @@
 
 namespace controls {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <class T>
@@ -51,24 +53,6 @@ void LumButton::Initialize()
     mTwipsPerPixelY = std::int32_t(host::roundHalfEven(host::Screen::TwipsPerPixelY()));
 }
 
-void LumButton::InitProperties()
-{
-    mCaption = QStringLiteral("LumButton");
-    mDelta = 45;
-    mLightBorderColor = 0xFFFFFF;
-    mDarkBorderColor = 0x808080;
-    mAlignment = 0;
-    mFontSelected = Ambient().Font;
-    mFontPressed = Ambient().Font;
-    mForeColorSelected = 0;
-    mForeColorPressed = 0;
-    mSwitch = false;
-    mValue = false;
-    mShift = 15;
-    mRows = 16;
-    mCols = 24;
-}
-
 void LumButton::Terminate()
 {
     mFontSelected.reset();
@@ -88,149 +72,143 @@ std::int32_t LumButton::BackColor() const { return picButton->BackColor(); }
 
 void LumButton::setBackColor(std::int32_t New_BackColor)
 {
-    picButton->setBackColor(New_BackColor);
-    picBuffer->setBackColor(New_BackColor);
-    Refresh();
-    PropertyChanged(QStringLiteral("BackColor"));
+    change(u"BackColor"_s, [&] {
+        picButton->setBackColor(New_BackColor);
+        picBuffer->setBackColor(New_BackColor);
+        Refresh();
+    });
 }
 
 host::FontRef LumButton::Font() const { return picButton->Font(); }
 
 void LumButton::setFont(host::FontRef New_Font)
 {
-    picButton->setFont(New_Font);
-    picBuffer->setFont(New_Font);
-    Refresh();
-    PropertyChanged(QStringLiteral("Font"));
+    change(u"Font"_s, [&] {
+        picButton->setFont(New_Font);
+        picBuffer->setFont(New_Font);
+        Refresh();
+    });
 }
 
 std::int32_t LumButton::ForeColor() const { return picButton->ForeColor(); }
 
 void LumButton::setForeColor(std::int32_t New_ForeColor)
 {
-    picButton->setForeColor(New_ForeColor);
-    picBuffer->setForeColor(New_ForeColor);
-    Refresh();
-    PropertyChanged(QStringLiteral("ForeColor"));
+    change(u"ForeColor"_s, [&] {
+        picButton->setForeColor(New_ForeColor);
+        picBuffer->setForeColor(New_ForeColor);
+        Refresh();
+    });
 }
 
 host::PictureRef LumButton::MouseIcon() const { return picButton->MouseIcon(); }
 
 void LumButton::setMouseIcon(host::PictureRef New_MouseIcon)
 {
-    picButton->setMouseIcon(std::move(New_MouseIcon));
-    PropertyChanged(QStringLiteral("MouseIcon"));
+    change(u"MouseIcon"_s, [&] { picButton->setMouseIcon(std::move(New_MouseIcon)); });
 }
 
 std::int16_t LumButton::MousePointer() const { return std::int16_t(picButton->MousePointer()); }
 
 void LumButton::setMousePointer(std::int16_t New_MousePointer)
 {
-    picButton->setMousePointer(New_MousePointer);
-    PropertyChanged(QStringLiteral("MousePointer"));
+    change(u"MousePointer"_s, [&] { picButton->setMousePointer(New_MousePointer); });
 }
 
 host::PictureRef LumButton::Picture() const { return imgPicture->Picture(); }
 
 void LumButton::setPicture(host::PictureRef New_Picture)
 {
-    imgPicture->setPicture(std::move(New_Picture));
-    Refresh();
-    PropertyChanged(QStringLiteral("Picture"));
+    change(u"Picture"_s, [&] {
+        imgPicture->setPicture(std::move(New_Picture));
+        Refresh();
+    });
 }
 
 void LumButton::setCaption(const QString& New_Caption)
 {
-    mCaption = New_Caption;
-    Refresh();
-    PropertyChanged(QStringLiteral("Caption"));
+    change(u"Caption"_s, [&] {
+        mCaption = New_Caption;
+        Refresh();
+    });
 }
 
 void LumButton::setDELTA(std::int16_t New_Delta)
 {
-    mDelta = New_Delta;
-    Refresh();
-    PropertyChanged(QStringLiteral("Delta"));
+    change(u"DELTA"_s, [&] {
+        mDelta = New_Delta;
+        Refresh();
+    });
 }
 
 void LumButton::setLightBorderColor(std::int32_t New_LightBorderColor)
 {
-    mLightBorderColor = New_LightBorderColor;
-    PropertyChanged(QStringLiteral("LightBorderColor"));
+    assign(u"LightBorderColor"_s, mLightBorderColor, New_LightBorderColor);
 }
 
 void LumButton::setDarkBorderColor(std::int32_t New_DarkBorderColor)
 {
-    mDarkBorderColor = New_DarkBorderColor;
-    PropertyChanged(QStringLiteral("DarkBorderColor"));
+    assign(u"DarkBorderColor"_s, mDarkBorderColor, New_DarkBorderColor);
 }
 
 void LumButton::setAlignment(std::int16_t New_Alignment)
 {
     refuseAtRunTime();
-    mAlignment = New_Alignment;
-    Refresh();
-    PropertyChanged(QStringLiteral("Alignment"));
+    change(u"Alignment"_s, [&] {
+        mAlignment = New_Alignment;
+        Refresh();
+    });
 }
 
 host::PictureRef LumButton::SelectedPicture() const { return imgSelected->Picture(); }
 
 void LumButton::setSelectedPicture(host::PictureRef New_SelectedPicture)
 {
-    imgSelected->setPicture(std::move(New_SelectedPicture));
-    PropertyChanged(QStringLiteral("SelectedPicture"));
+    change(u"SelectedPicture"_s, [&] { imgSelected->setPicture(std::move(New_SelectedPicture)); });
 }
 
 host::PictureRef LumButton::PressedPicture() const { return imgPressed->Picture(); }
 
 void LumButton::setPressedPicture(host::PictureRef New_PressedPicture)
 {
-    imgPressed->setPicture(std::move(New_PressedPicture));
-    PropertyChanged(QStringLiteral("PressedPicture"));
+    change(u"PressedPicture"_s, [&] { imgPressed->setPicture(std::move(New_PressedPicture)); });
 }
 
 void LumButton::setFontSelected(host::FontRef New_FontSelected)
 {
-    mFontSelected = std::move(New_FontSelected);
-    PropertyChanged(QStringLiteral("FontSelected"));
+    assign(u"FontSelected"_s, mFontSelected, std::move(New_FontSelected));
 }
 
 void LumButton::setFontPressed(host::FontRef New_FontPressed)
 {
-    mFontPressed = std::move(New_FontPressed);
-    PropertyChanged(QStringLiteral("FontPressed"));
+    assign(u"FontPressed"_s, mFontPressed, std::move(New_FontPressed));
 }
 
 void LumButton::setForeColorSelected(std::int32_t New_ForeColorSelected)
 {
-    mForeColorSelected = New_ForeColorSelected;
-    PropertyChanged(QStringLiteral("ForeColorSelected"));
+    assign(u"ForeColorSelected"_s, mForeColorSelected, New_ForeColorSelected);
 }
 
 void LumButton::setForeColorPressed(std::int32_t New_ForeColorPressed)
 {
-    mForeColorPressed = New_ForeColorPressed;
-    PropertyChanged(QStringLiteral("ForeColorPressed"));
+    assign(u"ForeColorPressed"_s, mForeColorPressed, New_ForeColorPressed);
 }
 
 void LumButton::setSwitch(bool New_Switch)
 {
     refuseAtRunTime();
-    mSwitch = New_Switch;
-    PropertyChanged(QStringLiteral("Switch"));
+    assign(u"Switch"_s, mSwitch, New_Switch);
 }
 
 void LumButton::setValue(bool New_Value)
 {
-    mValue = New_Value;
-    PropertyChanged(QStringLiteral("Value"));
+    assign(u"Value"_s, mValue, New_Value);
 }
 
 void LumButton::setShift(std::int16_t New_Shift)
 {
     refuseAtRunTime();
-    mShift = New_Shift;
-    PropertyChanged(QStringLiteral("Shift"));
+    assign(u"Shift"_s, mShift, New_Shift);
 }
 
 // The host may ask for the tip before the parts exist (extender keys).
@@ -240,62 +218,17 @@ void LumButton::setToolTipText(const QString& New_ToolTipText)
 {
     if (!picButton)
         return;
-    picButton->setToolTipText(New_ToolTipText);
-    PropertyChanged(QStringLiteral("ToolTipText"));
+    change(u"ToolTipText"_s, [&] { picButton->setToolTipText(New_ToolTipText); });
 }
 
 void LumButton::setRows(std::int16_t New_Rows)
 {
-    mRows = New_Rows;
-    PropertyChanged(QStringLiteral("Rows"));
+    assign(u"Rows"_s, mRows, New_Rows);
 }
 
 void LumButton::setCols(std::int16_t New_Cols)
 {
-    mCols = New_Cols;
-    PropertyChanged(QStringLiteral("Cols"));
-}
-
-const std::vector<LumButton::Member>& LumButton::Members()
-{
-    using K = MemberKind;
-    static const std::vector<Member> members{
-        {"MouseEnter", K::Event, {}},
-        {"MouseExit", K::Event, {}},
-        {"Click", K::Event, "Occurs when the user presses and then releases a mouse button over an object."},
-        {"KeyDown", K::Event, "Occurs when the user presses a key while an object has the focus."},
-        {"KeyPress", K::Event, "Occurs when the user presses and releases an ANSI key."},
-        {"KeyUp", K::Event, "Occurs when the user releases a key while an object has the focus."},
-        {"DrawPressed", K::Method, {}},
-        {"DrawUnSelected", K::Method, {}},
-        {"DrawSelected", K::Method, {}},
-        {"Refresh", K::Method, {}},
-        {"BackColor", K::Property, "Returns/sets the background color used to display text and graphics in an object."},
-        {"Font", K::Property, "Returns a Font object."},
-        {"ForeColor", K::Property, "Returns/sets the foreground color used to display text and graphics in an object."},
-        {"MouseIcon", K::Property, "Sets a custom mouse icon."},
-        {"MousePointer", K::Property, "Returns/sets the type of mouse pointer displayed when over part of an object."},
-        {"Picture", K::Property, "Returns/sets a graphic to be displayed in a control."},
-        {"Caption", K::Property, {}},
-        {"DELTA", K::Property, {}},
-        {"LightBorderColor", K::Property, {}},
-        {"DarkBorderColor", K::Property, {}},
-        {"Alignment", K::Property, {}},
-        {"SelectedPicture", K::Property, {}},
-        {"PressedPicture", K::Property, {}},
-        {"FontSelected", K::Property, {}},
-        {"FontPressed", K::Property, {}},
-        {"ForeColorSelected", K::Property, {}},
-        {"ForeColorPressed", K::Property, {}},
-        {"Switch", K::Property, {}},
-        {"Value", K::Property, {}},
-        {"Shift", K::Property, {}},
-        {"ToolTipText", K::Property, "Returns/sets the text displayed when the mouse is paused over the control."},
-        {"AutoClick", K::Method, {}},
-        {"Rows", K::Property, {}},
-        {"Cols", K::Property, {}},
-    };
-    return members;
+    assign(u"Cols"_s, mCols, New_Cols);
 }
 
 QStringList LumButton::PropertyPages()

@@ -6,6 +6,8 @@
 #include <vector>
 
 namespace host {
+template <class T>
+class PropertyTable;
 class Image;
 class PictureBox;
 class Timer;
@@ -90,16 +92,17 @@ public:
     };
     static const std::vector<Member>& Members();
     static QStringList PropertyPages();
+    QStringList propertyPages() const override { return PropertyPages(); }
 
     // Host notifications
     void Initialize() override;
-    void InitProperties() override;
     void Resize() override { DrawUnSelected(); }
     void Paint() override { DrawUnSelected(); }
     void Terminate() override;
 
     QString constituentDefinition() const override { return QStringLiteral(":/button/LumButton.ctl"); }
     const host::PropertyTableBase* propertyTable() const override;
+    static const host::PropertyTable<LumButton>& Table();
 
 signals:
     void MouseEnter();

@@ -6,6 +6,7 @@
 
 namespace controls {
 
+using host::PropertyKind;
 using host::Variant;
 using R = host::PropertyRow<LumButton>;
 using B = LumButton;
@@ -22,12 +23,33 @@ Variant ambientFont(const B& b)
     return Variant(b.Ambient().Font);
 }
 
+// The look fonts start from, and are left out when equal to, the container's.
+R withAmbientFont(R row)
+{
+    row.defaultValue = ambientFont;
+    return row;
+}
+
+template <class F, class S>
+R field(const char* name, const char* entry, F B::*member, S setter, Variant defaultValue)
+{
+    return host::fieldRow<B>(name, entry, member, setter, std::move(defaultValue));
+}
+
+const QString kAppearance = QStringLiteral("Appearance");
+const QString kBehavior = QStringLiteral("Behavior");
+const QString kFont = QStringLiteral("Font");
+const QString kMisc = QStringLiteral("Misc");
+const QString kPicture = QStringLiteral("Picture");
+const QString kPosition = QStringLiteral("Position");
+
 } // namespace
 
-// One table for late binding, loading and saving. Rows stand in the order in
-// which saving writes the entries; a `store` is what loading does instead of
-// the setter (no redraw, no PropertyChanged, no run-time refusal).
-const host::PropertyTableBase* LumButton::propertyTable() const
+// One table for late binding, loading, saving, a new button's start values and
+// the designer. Rows stand in the order in which saving writes the entries; a
+// `store` is what loading does instead of the setter (no redraw, no
+// PropertyChanged, no run-time refusal).
+const host::PropertyTable<LumButton>& LumButton::Table()
 {
     static const host::PropertyTable<B> table{
         {
@@ -39,77 +61,118 @@ const host::PropertyTableBase* LumButton::propertyTable() const
                   b.picButton->setBackColor(v.toInt32());
                   b.picBuffer->setBackColor(b.picButton->BackColor());
               },
-              byDefault(host::colors::ButtonFace)},
+              byDefault(host::colors::ButtonFace)}
+                .described("Returns/sets the background color used to display text and graphics in an object.")
+                .in(kAppearance, PropertyKind::Color),
             R{"Font", "Font", [](const B& b) { return Variant(b.Font()); },
-              [](B& b, const Variant& v) { b.setFont(v.toFont()); }, {}, ambientFont},
+              [](B& b, const Variant& v) { b.setFont(v.toFont()); }, {}, ambientFont}
+                .described("Returns a Font object.")
+                .in(kFont, PropertyKind::Font),
             R{"ForeColor", "ForeColor", [](const B& b) { return Variant(b.ForeColor()); },
               [](B& b, const Variant& v) { b.setForeColor(v.toInt32()); },
               [](B& b, const Variant& v) {
                   b.picButton->setForeColor(v.toInt32());
                   b.picBuffer->setForeColor(b.picButton->ForeColor());
               },
-              byDefault(host::colors::ButtonText)},
+              byDefault(host::colors::ButtonText)}
+                .described("Returns/sets the foreground color used to display text and graphics in an object.")
+                .in(kAppearance, PropertyKind::Color),
             R{"MouseIcon", "MouseIcon", [](const B& b) { return Variant(b.MouseIcon()); },
-              [](B& b, const Variant& v) { b.setMouseIcon(v.toPicture()); }},
+              [](B& b, const Variant& v) { b.setMouseIcon(v.toPicture()); }}
+                .described("Sets a custom mouse icon.")
+                .in(kMisc, PropertyKind::Picture),
             R{"MousePointer", "MousePointer", [](const B& b) { return Variant(b.MousePointer()); },
               [](B& b, const Variant& v) { b.setMousePointer(v.toInt16()); },
-              [](B& b, const Variant& v) { b.picButton->setMousePointer(v.toInt16()); }, byDefault(0)},
+              [](B& b, const Variant& v) { b.picButton->setMousePointer(v.toInt16()); }, byDefault(0)}
+                .described("Returns/sets the type of mouse pointer displayed when over part of an object.")
+                .in(kMisc),
             R{"Picture", "Picture", [](const B& b) { return Variant(b.Picture()); },
-              [](B& b, const Variant& v) { b.setPicture(v.toPicture()); }},
-            R{"Caption", "Caption", [](const B& b) { return Variant(b.Caption()); },
-              [](B& b, const Variant& v) { b.setCaption(v.toString()); },
-              [](B& b, const Variant& v) { b.mCaption = v.toString(); }, byDefault("LumButton")},
-            R{"DELTA", "Delta", [](const B& b) { return Variant(b.DELTA()); },
-              [](B& b, const Variant& v) { b.setDELTA(v.toInt16()); },
-              [](B& b, const Variant& v) { b.mDelta = v.toInt16(); }, byDefault(45)},
-            R{"LightBorderColor", "LightBorderColor", [](const B& b) { return Variant(b.LightBorderColor()); },
-              [](B& b, const Variant& v) { b.setLightBorderColor(v.toInt32()); },
-              [](B& b, const Variant& v) { b.mLightBorderColor = v.toInt32(); }, byDefault(0xFFFFFF)},
-            R{"DarkBorderColor", "DarkBorderColor", [](const B& b) { return Variant(b.DarkBorderColor()); },
-              [](B& b, const Variant& v) { b.setDarkBorderColor(v.toInt32()); },
-              [](B& b, const Variant& v) { b.mDarkBorderColor = v.toInt32(); }, byDefault(0x808080)},
-            R{"Alignment", "Alignment", [](const B& b) { return Variant(b.Alignment()); },
-              [](B& b, const Variant& v) { b.setAlignment(v.toInt16()); },
-              [](B& b, const Variant& v) { b.mAlignment = v.toInt16(); }, byDefault(0)},
+              [](B& b, const Variant& v) { b.setPicture(v.toPicture()); }}
+                .described("Returns/sets a graphic to be displayed in a control.")
+                .in(kAppearance, PropertyKind::Picture),
+            field("Caption", "Caption", &B::mCaption, &B::setCaption, "LumButton").in(kAppearance).initialised(),
+            field("DELTA", "Delta", &B::mDelta, &B::setDELTA, 45).in(kPosition).initialised(),
+            field("LightBorderColor", "LightBorderColor", &B::mLightBorderColor, &B::setLightBorderColor,
+                  0xFFFFFF)
+                .in(kAppearance, PropertyKind::Color)
+                .initialised(),
+            field("DarkBorderColor", "DarkBorderColor", &B::mDarkBorderColor, &B::setDarkBorderColor,
+                  0x808080)
+                .in(kAppearance, PropertyKind::Color)
+                .initialised(),
+            field("Alignment", "Alignment", &B::mAlignment, &B::setAlignment, 0).in(kPosition).initialised(),
             R{"SelectedPicture", "SelectedPicture", [](const B& b) { return Variant(b.SelectedPicture()); },
               [](B& b, const Variant& v) { b.setSelectedPicture(v.toPicture()); },
-              [](B& b, const Variant& v) { b.imgSelected->setPicture(v.toPicture()); }},
+              [](B& b, const Variant& v) { b.imgSelected->setPicture(v.toPicture()); }}
+                .in(kPicture, PropertyKind::Picture),
             R{"PressedPicture", "PressedPicture", [](const B& b) { return Variant(b.PressedPicture()); },
               [](B& b, const Variant& v) { b.setPressedPicture(v.toPicture()); },
-              [](B& b, const Variant& v) { b.imgPressed->setPicture(v.toPicture()); }},
-            R{"FontSelected", "FontSelected", [](const B& b) { return Variant(b.FontSelected()); },
-              [](B& b, const Variant& v) { b.setFontSelected(v.toFont()); },
-              [](B& b, const Variant& v) { b.mFontSelected = v.toFont(); }, ambientFont},
-            R{"FontPressed", "FontPressed", [](const B& b) { return Variant(b.FontPressed()); },
-              [](B& b, const Variant& v) { b.setFontPressed(v.toFont()); },
-              [](B& b, const Variant& v) { b.mFontPressed = v.toFont(); }, ambientFont},
-            R{"ForeColorSelected", "ForeColorSelected", [](const B& b) { return Variant(b.ForeColorSelected()); },
-              [](B& b, const Variant& v) { b.setForeColorSelected(v.toInt32()); },
-              [](B& b, const Variant& v) { b.mForeColorSelected = v.toInt32(); }, byDefault(0)},
-            R{"ForeColorPressed", "ForeColorPressed", [](const B& b) { return Variant(b.ForeColorPressed()); },
-              [](B& b, const Variant& v) { b.setForeColorPressed(v.toInt32()); },
-              [](B& b, const Variant& v) { b.mForeColorPressed = v.toInt32(); }, byDefault(0)},
-            R{"Switch", "Switch", [](const B& b) { return Variant(b.Switch()); },
-              [](B& b, const Variant& v) { b.setSwitch(v.toBool()); },
-              [](B& b, const Variant& v) { b.mSwitch = v.toBool(); }, byDefault(false)},
-            R{"Value", "Value", [](const B& b) { return Variant(b.Value()); },
-              [](B& b, const Variant& v) { b.setValue(v.toBool()); },
-              [](B& b, const Variant& v) { b.mValue = v.toBool(); }, byDefault(false)},
-            R{"Shift", "Shift", [](const B& b) { return Variant(b.Shift()); },
-              [](B& b, const Variant& v) { b.setShift(v.toInt16()); },
-              [](B& b, const Variant& v) { b.mShift = v.toInt16(); }, byDefault(15)},
+              [](B& b, const Variant& v) { b.imgPressed->setPicture(v.toPicture()); }}
+                .in(kPicture, PropertyKind::Picture),
+            withAmbientFont(field("FontSelected", "FontSelected", &B::mFontSelected, &B::setFontSelected, {}))
+                .in(kFont, PropertyKind::Font)
+                .initialised(),
+            withAmbientFont(field("FontPressed", "FontPressed", &B::mFontPressed, &B::setFontPressed, {}))
+                .in(kFont, PropertyKind::Font)
+                .initialised(),
+            field("ForeColorSelected", "ForeColorSelected", &B::mForeColorSelected, &B::setForeColorSelected,
+                  0)
+                .in(kAppearance, PropertyKind::Color)
+                .initialised(),
+            field("ForeColorPressed", "ForeColorPressed", &B::mForeColorPressed, &B::setForeColorPressed,
+                  0)
+                .in(kAppearance, PropertyKind::Color)
+                .initialised(),
+            field("Switch", "Switch", &B::mSwitch, &B::setSwitch, false).in(kBehavior).initialised(),
+            field("Value", "Value", &B::mValue, &B::setValue, false).in(kBehavior).initialised(),
+            field("Shift", "Shift", &B::mShift, &B::setShift, 15).in(kPosition).initialised(),
             R{"ToolTipText", "ToolTipText", [](const B& b) { return Variant(b.ToolTipText()); },
               [](B& b, const Variant& v) { b.setToolTipText(v.toString()); },
-              [](B& b, const Variant& v) { b.picButton->setToolTipText(v.toString()); }, byDefault("")},
-            R{"Rows", "Rows", [](const B& b) { return Variant(b.Rows()); },
-              [](B& b, const Variant& v) { b.setRows(v.toInt16()); },
-              [](B& b, const Variant& v) { b.mRows = v.toInt16(); }, byDefault(16)},
-            R{"Cols", "Cols", [](const B& b) { return Variant(b.Cols()); },
-              [](B& b, const Variant& v) { b.setCols(v.toInt16()); },
-              [](B& b, const Variant& v) { b.mCols = v.toInt16(); }, byDefault(24)},
+              [](B& b, const Variant& v) { b.picButton->setToolTipText(v.toString()); }, byDefault("")}
+                .described("Returns/sets the text displayed when the mouse is paused over the control.")
+                .in(kMisc),
+            field("Rows", "Rows", &B::mRows, &B::setRows, 16).in(kMisc).initialised(),
+            field("Cols", "Cols", &B::mCols, &B::setCols, 24).in(kMisc).initialised(),
         },
         host::Control::extenderTable()};
-    return &table;
+    return table;
 }
+
+const host::PropertyTableBase* LumButton::propertyTable() const
+{
+    return &Table();
+}
+
+// Events and methods stand in declaration order; the properties come from
+// the table, whose rows keep their declaration order, with AutoClick
+// declared between ToolTipText and Rows.
+const std::vector<LumButton::Member>& LumButton::Members()
+{
+    using K = MemberKind;
+    static const std::vector<Member> members = [] {
+        std::vector<Member> out{
+            {"MouseEnter", K::Event, {}},
+            {"MouseExit", K::Event, {}},
+            {"Click", K::Event, "Occurs when the user presses and then releases a mouse button over an object."},
+            {"KeyDown", K::Event, "Occurs when the user presses a key while an object has the focus."},
+            {"KeyPress", K::Event, "Occurs when the user presses and releases an ANSI key."},
+            {"KeyUp", K::Event, "Occurs when the user releases a key while an object has the focus."},
+            {"DrawPressed", K::Method, {}},
+            {"DrawUnSelected", K::Method, {}},
+            {"DrawSelected", K::Method, {}},
+            {"Refresh", K::Method, {}},
+        };
+        for (const auto& row : Table().rows()) {
+            if (row.name.isEmpty())
+                continue;
+            out.push_back({row.name, K::Property, row.description});
+            if (row.name == u"ToolTipText")
+                out.push_back({"AutoClick", K::Method, {}});
+        }
+        return out;
+    }();
+    return members;
+}
+
 
 } // namespace controls

@@ -7,6 +7,8 @@
 
 namespace controls {
 
+using namespace Qt::StringLiterals;
+
 using host::vb::Minimized;
 using host::vb::Normal;
 
@@ -26,26 +28,22 @@ LumFormPos::LumFormPos() : host::UserControl(QStringLiteral("Quorvel.LumFormPos"
 
 void LumFormPos::setMinHeight(std::int32_t New_MinHeight)
 {
-    mMinHeight = New_MinHeight;
-    PropertyChanged(QStringLiteral("MinHeight"));
+    assign(u"MinHeight"_s, mMinHeight, New_MinHeight);
 }
 
 void LumFormPos::setMinWidth(std::int32_t New_MinWidth)
 {
-    mMinWidth = New_MinWidth;
-    PropertyChanged(QStringLiteral("MinWidth"));
+    assign(u"MinWidth"_s, mMinWidth, New_MinWidth);
 }
 
 void LumFormPos::setCenterForm(bool New_CenterForm)
 {
-    mCenterForm = New_CenterForm;
-    PropertyChanged(QStringLiteral("CenterForm"));
+    assign(u"CenterForm"_s, mCenterForm, New_CenterForm);
 }
 
 void LumFormPos::setRememberFormPosition(bool New_RememberFormPosition)
 {
-    mRememberFormPosition = New_RememberFormPosition;
-    PropertyChanged(QStringLiteral("RememberFormPosition"));
+    assign(u"RememberFormPosition"_s, mRememberFormPosition, New_RememberFormPosition);
 }
 
 void LumFormPos::ReadProperties(const host::PropertyBag& bag)

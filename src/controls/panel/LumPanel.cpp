@@ -3,11 +3,14 @@
 #include "controls/panel/PanelId.h"
 #include "host/Colors.h"
 #include "host/Form.h"
+#include "host/PropertyTable.h"
 #include "host/VbError.h"
 #include "host/intrinsic/Label.h"
 #include "host/intrinsic/Line.h"
 
 namespace controls {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -47,14 +50,12 @@ host::Line* LumPanel::line(const char* name) const { return constituentAs<host::
 
 void LumPanel::setShadowColor(std::int32_t New_ShadowColor)
 {
-    mShadowColor = New_ShadowColor;
-    PropertyChanged(QStringLiteral("ShadowColor"));
+    assign(u"ShadowColor"_s, mShadowColor, New_ShadowColor);
 }
 
 void LumPanel::setHighlightColor(std::int32_t New_HighlightColor)
 {
-    mHighlightColor = New_HighlightColor;
-    PropertyChanged(QStringLiteral("HighlightColor"));
+    assign(u"HighlightColor"_s, mHighlightColor, New_HighlightColor);
 }
 
 void LumPanel::applyBackColor()
@@ -68,16 +69,18 @@ void LumPanel::applyBackColor()
 
 void LumPanel::setBackColor(std::int32_t New_BackColor)
 {
-    mBackColor = New_BackColor;
-    applyBackColor();
-    PropertyChanged(QStringLiteral("BackColor"));
+    change(u"BackColor"_s, [&] {
+        mBackColor = New_BackColor;
+        applyBackColor();
+    });
 }
 
 void LumPanel::setPanel(bool New_Panel)
 {
-    mPanel = New_Panel;
-    ApplyLineVisibility();
-    PropertyChanged(QStringLiteral("Panel"));
+    change(u"Panel"_s, [&] {
+        mPanel = New_Panel;
+        ApplyLineVisibility();
+    });
 }
 
 QString LumPanel::Caption() const
@@ -88,17 +91,19 @@ QString LumPanel::Caption() const
 
 void LumPanel::setCaption(const QString& New_Caption)
 {
-    if (host::Label* label = captionLabel())
-        label->setCaption(New_Caption);
-    DrawPanel();
-    PropertyChanged(QStringLiteral("Caption"));
+    change(u"Caption"_s, [&] {
+        if (host::Label* label = captionLabel())
+            label->setCaption(New_Caption);
+        DrawPanel();
+    });
 }
 
 void LumPanel::setAlignment(std::int16_t New_Alignment)
 {
-    mAlignment = New_Alignment;
-    DrawPanel();
-    PropertyChanged(QStringLiteral("Alignment"));
+    change(u"Alignment"_s, [&] {
+        mAlignment = New_Alignment;
+        DrawPanel();
+    });
 }
 
 host::FontRef LumPanel::Font() const
@@ -110,9 +115,10 @@ host::FontRef LumPanel::Font() const
 
 void LumPanel::setFont(host::FontRef New_Font)
 {
-    if (host::Label* label = captionLabel())
-        label->setFont(std::move(New_Font));
-    PropertyChanged(QStringLiteral("Font"));
+    change(u"Font"_s, [&] {
+        if (host::Label* label = captionLabel())
+            label->setFont(std::move(New_Font));
+    });
 }
 
 std::int32_t LumPanel::ForeColor() const
@@ -123,28 +129,28 @@ std::int32_t LumPanel::ForeColor() const
 
 void LumPanel::setForeColor(std::int32_t New_ForeColor)
 {
-    if (host::Label* label = captionLabel())
-        label->setForeColor(New_ForeColor);
-    PropertyChanged(QStringLiteral("ForeColor"));
+    change(u"ForeColor"_s, [&] {
+        if (host::Label* label = captionLabel())
+            label->setForeColor(New_ForeColor);
+    });
 }
 
 void LumPanel::setDocking(std::int16_t New_Docking)
 {
-    mDocking = New_Docking;
-    PropertyChanged(QStringLiteral("Docking"));
+    assign(u"Docking"_s, mDocking, New_Docking);
 }
 
 void LumPanel::setBorderStyle(std::int16_t New_BorderStyle)
 {
-    mBorderStyle = New_BorderStyle;
-    ApplyLineVisibility();
-    PropertyChanged(QStringLiteral("BorderStyle"));
+    change(u"BorderStyle"_s, [&] {
+        mBorderStyle = New_BorderStyle;
+        ApplyLineVisibility();
+    });
 }
 
 void LumPanel::setID(std::int32_t New_ID)
 {
-    mID = New_ID;
-    PropertyChanged(QStringLiteral("ID"));
+    assign(u"ID"_s, mID, New_ID);
 }
 
 // --- drawing and docking ---
@@ -227,13 +233,7 @@ void LumPanel::FindSelf()
 
 void LumPanel::InitProperties()
 {
-    mShadowColor = host::colors::ButtonShadow;
-    mHighlightColor = host::colors::Highlight3D;
-    mPanel = false;
-    mAlignment = 0;
-    mDocking = 0;
-    mBorderStyle = 1;
-    mID = 0;
+    UserControl::InitProperties();
     ApplyLineVisibility();
 }
 
@@ -273,58 +273,90 @@ void LumPanel::Terminate()
     mSelf = nullptr;
 }
 
+// One table for late binding, loading, saving, a new panel's start values
+// and the designer, in the order in which saving writes the entries.
 const host::PropertyTableBase* LumPanel::propertyTable() const
 {
     using R = host::PropertyRow<LumPanel>;
+    using P = LumPanel;
+    using host::PropertyKind;
     using host::Variant;
     using namespace host::colors;
+    const QString appearance = QStringLiteral("Appearance");
+    const QString behavior = QStringLiteral("Behavior");
+    const QString position = QStringLiteral("Position");
     static const host::PropertyTable<LumPanel> table{
         {
-            R{"ShadowColor", "ShadowColor", [](const LumPanel& p) { return Variant(p.ShadowColor()); },
-              [](LumPanel& p, const Variant& v) { p.setShadowColor(v.toInt32()); }, {},
-              [](const LumPanel&) { return Variant(ButtonShadow); }},
-            R{"HighlightColor", "HighlightColor", [](const LumPanel& p) { return Variant(p.HighlightColor()); },
-              [](LumPanel& p, const Variant& v) { p.setHighlightColor(v.toInt32()); }, {},
-              [](const LumPanel&) { return Variant(Highlight3D); }},
-            R{"BackColor", "BackColor", [](const LumPanel& p) { return Variant(p.BackColor()); },
-              [](LumPanel& p, const Variant& v) { p.setBackColor(v.toInt32()); },
-              [](LumPanel& p, const Variant& v) {
+            // Loading goes through the setters of ShadowColor, HighlightColor,
+            // Panel, Alignment, Font, Docking, BorderStyle and ID, so their
+            // side effects run; a new panel only stores its start values.
+            R{"ShadowColor", "ShadowColor", [](const P& p) { return Variant(p.ShadowColor()); },
+              [](P& p, const Variant& v) { p.setShadowColor(v.toInt32()); }, {},
+              [](const P&) { return Variant(ButtonShadow); }}
+                .in(appearance, PropertyKind::Color)
+                .withStart([](P& p, const Variant& v) { p.mShadowColor = v.toInt32(); }),
+            R{"HighlightColor", "HighlightColor", [](const P& p) { return Variant(p.HighlightColor()); },
+              [](P& p, const Variant& v) { p.setHighlightColor(v.toInt32()); }, {},
+              [](const P&) { return Variant(Highlight3D); }}
+                .in(appearance, PropertyKind::Color)
+                .withStart([](P& p, const Variant& v) { p.mHighlightColor = v.toInt32(); }),
+            R{"BackColor", "BackColor", [](const P& p) { return Variant(p.BackColor()); },
+              [](P& p, const Variant& v) { p.setBackColor(v.toInt32()); },
+              [](P& p, const Variant& v) {
                   p.mBackColor = v.toInt32();
                   p.applyBackColor();
               },
-              [](const LumPanel&) { return Variant(ButtonFace); }},
-            R{"Panel", "Panel", [](const LumPanel& p) { return Variant(p.Panel()); },
-              [](LumPanel& p, const Variant& v) { p.setPanel(v.toBool()); }, {},
-              [](const LumPanel&) { return Variant(false); }},
-            R{"Caption", "Caption", [](const LumPanel& p) { return Variant(p.Caption()); },
-              [](LumPanel& p, const Variant& v) { p.setCaption(v.toString()); },
-              [](LumPanel& p, const Variant& v) {
+              [](const P&) { return Variant(ButtonFace); }}
+                .described("Returns/sets the background color used to display text and graphics in an object.")
+                .in(appearance, PropertyKind::Color),
+            R{"Panel", "Panel", [](const P& p) { return Variant(p.Panel()); },
+              [](P& p, const Variant& v) { p.setPanel(v.toBool()); }, {}, [](const P&) { return Variant(false); }}
+                .described("If true, control looks like 3D panel, else - as menu placeholder")
+                .in(appearance)
+                .withStart([](P& p, const Variant& v) { p.mPanel = v.toBool(); }),
+            R{"Caption", "Caption", [](const P& p) { return Variant(p.Caption()); },
+              [](P& p, const Variant& v) { p.setCaption(v.toString()); },
+              [](P& p, const Variant& v) {
                   if (host::Label* label = p.captionLabel())
                       label->setCaption(v.toString());
               },
-              [](const LumPanel&) { return Variant("LumPanel"); }},
-            R{"Alignment", "Alignment", [](const LumPanel& p) { return Variant(p.Alignment()); },
-              [](LumPanel& p, const Variant& v) { p.setAlignment(v.toInt16()); }, {},
-              [](const LumPanel&) { return Variant(std::int16_t(0)); }},
-            R{"Font", "Font", [](const LumPanel& p) { return Variant(p.Font()); },
-              [](LumPanel& p, const Variant& v) { p.setFont(v.toFont()); }, {},
-              [](const LumPanel& p) { return Variant(p.Ambient().Font); }},
-            R{"ForeColor", "ForeColor", [](const LumPanel& p) { return Variant(p.ForeColor()); },
-              [](LumPanel& p, const Variant& v) { p.setForeColor(v.toInt32()); },
-              [](LumPanel& p, const Variant& v) {
+              [](const P&) { return Variant("LumPanel"); }}
+                .described("Returns/sets the text displayed in an object's title bar or below an object's icon.")
+                .in(appearance),
+            R{"Alignment", "Alignment", [](const P& p) { return Variant(p.Alignment()); },
+              [](P& p, const Variant& v) { p.setAlignment(v.toInt16()); }, {},
+              [](const P&) { return Variant(std::int16_t(0)); }}
+                .in(position)
+                .withStart([](P& p, const Variant& v) { p.mAlignment = v.toInt16(); }),
+            R{"Font", "Font", [](const P& p) { return Variant(p.Font()); },
+              [](P& p, const Variant& v) { p.setFont(v.toFont()); }, {},
+              [](const P& p) { return Variant(p.Ambient().Font); }}
+                .described("Returns a Font object.")
+                .in(QStringLiteral("Font"), PropertyKind::Font),
+            R{"ForeColor", "ForeColor", [](const P& p) { return Variant(p.ForeColor()); },
+              [](P& p, const Variant& v) { p.setForeColor(v.toInt32()); },
+              [](P& p, const Variant& v) {
                   if (host::Label* label = p.captionLabel())
                       label->setForeColor(v.toInt32());
               },
-              [](const LumPanel&) { return Variant(ButtonText); }},
-            R{"Docking", "Docking", [](const LumPanel& p) { return Variant(p.Docking()); },
-              [](LumPanel& p, const Variant& v) { p.setDocking(v.toInt16()); }, {},
-              [](const LumPanel&) { return Variant(std::int16_t(0)); }},
-            R{"BorderStyle", "BorderStyle", [](const LumPanel& p) { return Variant(p.BorderStyle()); },
-              [](LumPanel& p, const Variant& v) { p.setBorderStyle(v.toInt16()); }, {},
-              [](const LumPanel&) { return Variant(std::int16_t(1)); }},
-            R{"ID", "ID", [](const LumPanel& p) { return Variant(p.ID()); },
-              [](LumPanel& p, const Variant& v) { p.setID(v.toInt32()); }, {},
-              [](const LumPanel&) { return Variant(0); }},
+              [](const P&) { return Variant(ButtonText); }}
+                .described("Returns/sets the foreground color used to display text and graphics in an object.")
+                .in(appearance, PropertyKind::Color),
+            R{"Docking", "Docking", [](const P& p) { return Variant(p.Docking()); },
+              [](P& p, const Variant& v) { p.setDocking(v.toInt16()); }, {},
+              [](const P&) { return Variant(std::int16_t(0)); }}
+                .in(position)
+                .withStart([](P& p, const Variant& v) { p.mDocking = v.toInt16(); }),
+            R{"BorderStyle", "BorderStyle", [](const P& p) { return Variant(p.BorderStyle()); },
+              [](P& p, const Variant& v) { p.setBorderStyle(v.toInt16()); }, {},
+              [](const P&) { return Variant(std::int16_t(1)); }}
+                .described("Returns/sets the border style for an object.")
+                .in(appearance)
+                .withStart([](P& p, const Variant& v) { p.mBorderStyle = v.toInt16(); }),
+            R{"ID", "ID", [](const P& p) { return Variant(p.ID()); }, [](P& p, const Variant& v) { p.setID(v.toInt32()); },
+              {}, [](const P&) { return Variant(0); }}
+                .in(behavior)
+                .withStart([](P& p, const Variant& v) { p.mID = v.toInt32(); }),
         },
         host::Control::extenderTable()};
     return &table;

@@ -62,6 +62,11 @@ public:
     QString constituentDefinition() const override { return QStringLiteral(":/panel/LumPanel.ctl"); }
     QSizeF designSize() const override { return {4800, 3600}; }
     bool isControlContainer() const override { return true; }
+    static QStringList PropertyPages()
+    {
+        return {QStringLiteral("StandardColor"), QStringLiteral("StandardFont"), QStringLiteral("Panel")};
+    }
+    QStringList propertyPages() const override { return PropertyPages(); }
     bool Alignable() const override { return true; }
     const host::PropertyTableBase* propertyTable() const override;
 

@@ -7,6 +7,8 @@
 
 namespace controls {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kGap = 45;
@@ -60,9 +62,10 @@ void LumSplitter::setTileMode(std::int32_t atTileMode)
 
 void LumSplitter::setTilePercence(std::int16_t New_TilePercence)
 {
-    mTilePercence = New_TilePercence;
-    LayoutObjects();
-    PropertyChanged(QStringLiteral("TilePercence"));
+    change(u"TilePercence"_s, [&] {
+        mTilePercence = New_TilePercence;
+        LayoutObjects();
+    });
 }
 
 // A splitter that lays out itself, directly or through the splitters it

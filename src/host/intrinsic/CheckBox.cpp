@@ -1,4 +1,5 @@
 #include "host/intrinsic/CheckBox.h"
+#include "host/VbError.h"
 #include <QCheckBox>
 
 namespace host {
@@ -27,6 +28,8 @@ int CheckBox::Value() const
 
 void CheckBox::setValue(int value)
 {
+    if (value < 0 || value > 2)
+        throw VbError::invalidPropertyValue();
     mBox->setTristate(value == 2);
     mBox->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }

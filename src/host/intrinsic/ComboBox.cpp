@@ -44,7 +44,11 @@ int ComboBox::ListIndex() const { return mCombo->currentIndex(); }
 void ComboBox::setListIndex(int index)
 {
     if (index < -1 || index >= ListCount())
-        throw VbError::invalidCall();
+        throw VbError::invalidPropertyValue();
+    // Like a pick by the user, a change from code is a click; setting the
+    // index it already has is none.
+    if (index == mCombo->currentIndex())
+        return;
     mCombo->setCurrentIndex(index);
     emit Click();
 }

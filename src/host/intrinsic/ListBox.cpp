@@ -15,7 +15,9 @@ ListBox::ListBox() : IntrinsicControl(QStringLiteral("VB.ListBox"))
         if (mStyle == 1)
             emit ItemCheck(mList->row(item));
     });
-    connect(mList, &QListWidget::itemClicked, this, [this] { emit Click(); });
+    // As in VB, a new selection is a click, by mouse, by arrow key or by
+    // setting ListIndex from code.
+    connect(mList, &QListWidget::currentRowChanged, this, [this] { emit Click(); });
 }
 
 void ListBox::checkIndex(int index) const

@@ -1,5 +1,6 @@
 #include "ButtonFixture.h"
 #include "host/PropertyBag.h"
+#include "host/PropertyTable.h"
 #include "host/VbError.h"
 #include <QApplication>
 #include <QMouseEvent>
@@ -334,4 +335,36 @@ TEST_F(ButtonTest, UnloadingReleasesTheLookFontsAndStopsTheHoverTimer)
     EXPECT_EQ(b->FontPressed(), nullptr);
     EXPECT_TRUE(pressedLeft.expired());
     EXPECT_FALSE(timerOf(*b)->Enabled());
+}
+
+// The type information and the designer read the same rows as the bag.
+TEST(ButtonMembers, PublishTheTableInDeclarationOrderWithTheirDescriptions)
+{
+    QStringList properties;
+    QStringList names;
+    for (const auto& m : LumButton::Members()) {
+        names << m.name;
+        if (m.kind == LumButton::MemberKind::Property)
+            properties << m.name;
+    }
+    EXPECT_EQ(names.mid(0, 10), (QStringList{"MouseEnter", "MouseExit", "Click", "KeyDown", "KeyPress", "KeyUp",
+                                            "DrawPressed", "DrawUnSelected", "DrawSelected", "Refresh"}));
+    EXPECT_EQ(names.indexOf("AutoClick"), names.indexOf("ToolTipText") + 1);
+    EXPECT_EQ(names.indexOf("Rows"), names.indexOf("AutoClick") + 1);
+    ASSERT_EQ(properties.size(), 23);
+    EXPECT_EQ(properties.front(), "BackColor");
+    EXPECT_EQ(properties.back(), "Cols");
+
+    const auto infos = LumButton::Table().properties();
+    const auto info = [&](const QString& name) {
+        return *std::find_if(infos.begin(), infos.end(), [&](const auto& i) { return i.name == name; });
+    };
+    EXPECT_EQ(info("MousePointer").description,
+              "Returns/sets the type of mouse pointer displayed when over part of an object.");
+    EXPECT_EQ(info("DELTA").entry, "Delta");
+    EXPECT_EQ(info("ForeColorPressed").kind, host::PropertyKind::Color);
+    EXPECT_EQ(info("FontSelected").kind, host::PropertyKind::Font);
+    EXPECT_EQ(info("PressedPicture").kind, host::PropertyKind::Picture);
+    EXPECT_TRUE(info("Left").writable);
+    EXPECT_FALSE(info("Name").writable);
 }

@@ -361,3 +361,22 @@ TEST_F(PanelForm, AlignedToTheTopItSpansTheFormAndCarriesItsControls)
 }
 
 #include "LumPanelTest.moc"
+
+// A panel placed anew starts from its table's defaults without signalling
+// a change.
+TEST_F(PanelForm, ANewlyPlacedPanelStartsFromItsDefaultsUnchanged)
+{
+    auto form = load(QString(), false, false);
+    auto* p = dynamic_cast<LumPanel*>(form->addControl("Quorvel.LumPanel", "panNew"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->ShadowColor(), colors::ButtonShadow);
+    EXPECT_EQ(p->HighlightColor(), colors::Highlight3D);
+    EXPECT_EQ(p->BorderStyle(), 1);
+    EXPECT_FALSE(p->Panel());
+    EXPECT_EQ(p->Alignment(), 0);
+    EXPECT_EQ(p->Docking(), 0);
+    EXPECT_EQ(p->Caption(), "LumPanel");
+    EXPECT_TRUE(p->changedProperties().isEmpty());
+    EXPECT_TRUE(line(*p, "linTop")->Visible());
+    EXPECT_FALSE(line(*p, "linLeftBorder")->Visible());
+}

@@ -1,0 +1,136 @@
+#include "designer/DesignerWindow.h"
+#include "designer/FormDocument.h"
+#include "designer/PropertiesList.h"
+#include "designer/SelectionOverlay.h"
+#include "host/Form.h"
+#include "host/MessageBoxes.h"
+#include "host/UserControl.h"
+#include "pages/PropertySheet.h"
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+
+namespace designer {
+
+DesignerWindow::DesignerWindow(const QString& path, QWidget* parent)
+    : QMainWindow(parent), mDocument(std::make_unique<FormDocument>(path))
+{
+    mDocument->createAll();
+    host::Form& form = mDocument->form();
+    auto* scroll = new QScrollArea(this);
+    scroll->setBackgroundRole(QPalette::Dark);
+    form.setParent(scroll, Qt::Widget);
+    scroll->setWidget(&form);
+    // The form keeps its own colour, not the darker one around it.
+    form.setBackgroundRole(QPalette::Window);
+    setCentralWidget(scroll);
+    mOverlay = new SelectionOverlay(&form, mDocument->created());
+
+    mProperties = new PropertiesList(this);
+    auto* dock = new QDockWidget(tr("Properties"), this);
+    dock->setObjectName(QStringLiteral("properties"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable);
+    dock->setWidget(mProperties);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Save"), QKeySequence::Save, this, &DesignerWindow::Save);
+    file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(tr("&Properties..."), QKeySequence(Qt::SHIFT | Qt::Key_F4), this,
+                    &DesignerWindow::OpenPropertySheet);
+
+    connect(mOverlay, &SelectionOverlay::selectionChanged, this, &DesignerWindow::selectionChanged);
+    connect(mOverlay, &SelectionOverlay::propertiesRequested, this, &DesignerWindow::OpenPropertySheet);
+    connect(mOverlay, &SelectionOverlay::contextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(tr("&Properties..."), this, &DesignerWindow::OpenPropertySheet)
+            ->setEnabled(!mOverlay->selection().empty());
+        menu.exec(at);
+    });
+    connect(mProperties, &PropertiesList::edited, this, &DesignerWindow::updateTitle);
+
+    resize(std::min(form.width() + 420, 1400), std::min(form.height() + 120, 900));
+    form.show();
+    mOverlay->raise();
+    mOverlay->setFocus();
+    updateTitle();
+}
+
+DesignerWindow::~DesignerWindow()
+{
+    // The form belongs to the document; the scroll area must not delete it.
+    if (auto* scroll = qobject_cast<QScrollArea*>(centralWidget()))
+        scroll->takeWidget();
+}
+
+std::vector<host::UserControl*> DesignerWindow::changedControls() const
+{
+    std::vector<host::UserControl*> out;
+    for (host::Control* control : mDocument->created())
+        if (auto* uc = dynamic_cast<host::UserControl*>(control); uc && !uc->changedProperties().isEmpty())
+            out.push_back(uc);
+    return out;
+}
+
+bool DesignerWindow::isModified() const
+{
+    return !changedControls().empty();
+}
+
+void DesignerWindow::updateTitle()
+{
+    setWindowTitle(QStringLiteral("%1%2 - Quorvel Designer")
+                       .arg(QFileInfo(mDocument->path()).fileName(), isModified() ? QStringLiteral(" *") : QString()));
+}
+
+void DesignerWindow::selectionChanged()
+{
+    const auto& selection = mOverlay->selection();
+    mProperties->showControl(selection.empty() ? nullptr : selection.front());
+}
+
+bool DesignerWindow::Save()
+{
+    const std::vector<host::UserControl*> changed = changedControls();
+    const QString error = mDocument->save(changed, mDocument->path());
+    if (!error.isEmpty()) {
+        host::MsgBox(tr("Cannot save %1:\n\n%2").arg(mDocument->path(), error), host::vbmsg::Exclamation, tr("Error!"));
+        return false;
+    }
+    for (host::UserControl* control : changed)
+        control->clearChanged();
+    updateTitle();
+    return true;
+}
+
+void DesignerWindow::OpenPropertySheet()
+{
+    const auto& selection = mOverlay->selection();
+    auto* first = selection.empty() ? nullptr : dynamic_cast<host::UserControl*>(selection.front());
+    if (!first || first->propertyPages().isEmpty())
+        return;
+    pages::PropertySheet sheet({selection.begin(), selection.end()}, first->propertyPages(), this);
+    sheet.setWindowTitle(tr("%1 Properties").arg(first->Name()));
+    connect(&sheet, &pages::PropertySheet::applied, this, [this] {
+        mProperties->refresh();
+        updateTitle();
+    });
+    sheet.exec();
+}
+
+void DesignerWindow::closeEvent(QCloseEvent* event)
+{
+    if (!isModified())
+        return event->accept();
+    const int answer = host::MsgBox(tr("Save the changes to %1?").arg(QFileInfo(mDocument->path()).fileName()),
+                                    host::vbmsg::YesNoCancel + host::vbmsg::Exclamation, tr("Quorvel Designer"));
+    if (answer == host::vbmsg::Cancel || (answer == host::vbmsg::Yes && !Save()))
+        return event->ignore();
+    event->accept();
+}
+
+} // namespace designer

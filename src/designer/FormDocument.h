@@ -1,0 +1,87 @@
+#pragma once
+#include "designer/FormMap.h"
+#include "designer/FrxFile.h"
+#include "host/Definition.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace host {
+class Container;
+class Control;
+class Form;
+class UserControl;
+} // namespace host
+
+namespace designer {
+
+// A form file opened for design: its text exactly as read, where each part
+// stands in it, what its entries hold (strings and pictures of the .frx
+// companion included), and a design-mode form on which its controls can be
+// created. Saving rewrites only the entry lines of the controls whose
+// properties changed; every other character of the file stays as it was.
+class FormDocument {
+public:
+    // VbError (53 file not found, or the line of bad syntax) when the file
+    // cannot be read as a form.
+    explicit FormDocument(QString path);
+    ~FormDocument();
+
+    const QString& path() const { return mPath; }
+    const QString& text() const { return mText; }
+    const FormMap& map() const { return mMap; }
+    const host::Definition& definition() const { return mDefinition; }
+    host::Form& form() const { return *mForm; }
+
+    // The class the designer creates for a declared class: the program's own
+    // controls under whatever project qualifies them ("OldKit.LumButton" is
+    // "Quorvel.LumButton"); empty for a class the host does not know.
+    static QString hostClass(const QString& declared);
+
+    // Creates the named control of the file in design mode, from its entries
+    // (its nested controls are not created). VbError 730-like "no such
+    // control" (error 5) when the file has none of that name and index.
+    host::Control* create(const QString& name, int index = -1);
+
+    // Lays the whole form out on form(): its designed client size, colour and
+    // font, every control at its place (the known ones created for design,
+    // the others as placeholders naming their class), menus left out.
+    void createAll();
+    // What createAll() made, each with its place in the text.
+    std::vector<host::Control*> created() const;
+
+    // The file's text with the entry lines of each given control (created
+    // by create()) replaced by what it writes now. A changed string holding
+    // a line break and a changed picture go into the companion.
+    QString textWith(const std::vector<host::UserControl*>& changed);
+
+    // Writes textWith(changed) over `to` (and the companion beside it when
+    // it grew); both writes replace their files only when complete.
+    // Returns the system's description of a failure, empty on success.
+    QString save(const std::vector<host::UserControl*>& changed, const QString& to);
+
+private:
+    struct Edit {
+        qsizetype start;
+        qsizetype end;
+        QString text;
+    };
+    void read();
+    void createIn(host::Container& into, const host::Definition& def, const FormMap::Block& block);
+    host::Control* createOne(host::Container& into, const host::Definition& def);
+    void editsFor(const host::UserControl& control, std::vector<Edit>& edits);
+    QString entryText(const QString& key, const host::Variant& value, int indent);
+    QString frxName() const;
+    const host::Definition* definitionOf(const FormMap::Block& block) const;
+
+    QString mPath;
+    QString mText;
+    FormMap mMap;
+    host::Definition mDefinition;
+    FrxFile mFrx;
+    qsizetype mFrxOriginalSize = 0;
+    std::unique_ptr<host::Form> mForm;
+    std::vector<std::pair<host::Control*, const FormMap::Block*>> mCreated;
+};
+
+} // namespace designer

@@ -1,0 +1,38 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace designer {
+
+// A form's binary companion: records one after the other, each found by its
+// offset from the form text ("frmMain.frx":0442). Text is in the form's code
+// page. Appending keeps every existing record where it is.
+class FrxFile {
+public:
+    FrxFile() = default;
+    explicit FrxFile(QByteArray bytes) : mBytes(std::move(bytes)) {}
+
+    const QByteArray& bytes() const { return mBytes; }
+
+    // A text record: a 4-byte length, or for short texts the 1-byte and
+    // 0xFF-led 3-byte forms; nullopt when the offset holds none.
+    std::optional<QString> text(qsizetype offset) const;
+    // A picture record ("lt\0\0" header); a null image when there is none.
+    QImage picture(qsizetype offset) const;
+
+    // Appends a record and returns its offset.
+    qsizetype appendText(const QString& text);
+    qsizetype appendPicture(const QByteArray& imageFile);
+
+    // The reference a form writes for a record: "name.frx":04A2.
+    static QString reference(const QString& frxName, qsizetype offset);
+    // The offset a reference names, -1 when it names none.
+    static qsizetype offsetOf(const QString& reference);
+
+private:
+    QByteArray mBytes;
+};
+
+} // namespace designer

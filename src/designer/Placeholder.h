@@ -1,0 +1,23 @@
+#pragma once
+#include "host/Container.h"
+#include "host/Control.h"
+
+namespace designer {
+
+// A control of a class the host does not know, kept on the design surface at
+// its place as a frame that names its class. It holds the controls nested in
+// it, so nothing of the form goes missing from the surface.
+class Placeholder : public host::Control, public host::Container {
+    Q_OBJECT
+public:
+    Placeholder(const QString& declaredClass, const QString& name);
+
+    QWidget* clientWidget() const override { return widget(); }
+    host::Form* hostForm() override { return parentForm(); }
+    host::FontRef containerFont() const override { return mFont; }
+
+private:
+    host::FontRef mFont;
+};
+
+} // namespace designer

@@ -1,0 +1,44 @@
+#include "pages/PageCatalog.h"
+#include "pages/Button.h"
+#include "pages/Panel.h"
+#include "pages/StandardColor.h"
+#include "pages/StandardFont.h"
+#include "pages/StandardPicture.h"
+#include <map>
+
+namespace pages {
+
+namespace {
+
+template <class T>
+PageCatalog::Factory make()
+{
+    return [](QWidget* parent) -> host::PropertyPage* { return new T(parent); };
+}
+
+const std::map<QString, PageCatalog::Factory>& factories()
+{
+    static const std::map<QString, PageCatalog::Factory> all{
+        {QStringLiteral("button"), make<Button>()},
+        {QStringLiteral("panel"), make<Panel>()},
+        {QStringLiteral("standardcolor"), make<StandardColor>()},
+        {QStringLiteral("standardfont"), make<StandardFont>()},
+        {QStringLiteral("standardpicture"), make<StandardPicture>()},
+    };
+    return all;
+}
+
+} // namespace
+
+host::PropertyPage* PageCatalog::create(const QString& name, QWidget* parent)
+{
+    const auto it = factories().find(name.toLower());
+    return it == factories().end() ? nullptr : it->second(parent);
+}
+
+bool PageCatalog::knows(const QString& name)
+{
+    return factories().contains(name.toLower());
+}
+
+} // namespace pages

@@ -1,0 +1,70 @@
+#include "pages/StandardColor.h"
+#include "host/intrinsic/CommandButton.h"
+#include "host/intrinsic/ListBox.h"
+#include "host/intrinsic/PictureBox.h"
+#include "pages/PageDialogs.h"
+#include "pages/PageParts.h"
+
+namespace pages {
+
+namespace {
+
+constexpr std::uint32_t kSystemColor = 0x80000000u;
+
+} // namespace
+
+StandardColor::StandardColor(QWidget* parent)
+    : StandardPage(QStringLiteral(":/pages/StandardColor.pag"), host::PropertyKind::Color, parent)
+{
+}
+
+const QStringList& StandardColor::SystemColorNames()
+{
+    static const QStringList names{
+        "Scroll Bars",        "Desktop",          "Active Title Bar",     "Inactive Title Bar",  "Menu Bar",
+        "Window Background",  "Window Frame",     "Menu Text",            "Window Text",         "Active Title Bar Text",
+        "Active Border",      "Inactive Border",  "Application Workspace", "Highlight",          "Highlight Text",
+        "Button Face",        "Button Shadow",    "Disabled Text",        "Button Text",         "Inactive Title Bar Text",
+        "Button Highlight",   "Button Dark Shadow", "Button Light Shadow", "ToolTip Text",       "ToolTip",
+    };
+    return names;
+}
+
+void StandardColor::Form_Load()
+{
+    StandardPage::Form_Load();
+    lstColors = part<host::ListBox>(*this, "lstColors");
+    picSample = part<host::PictureBox>(*this, "picSample");
+    cmdCustom = part<host::CommandButton>(*this, "cmdCustom");
+    for (const QString& name : SystemColorNames())
+        lstColors->AddItem(name);
+    connect(lstColors, &host::ListBox::Click, this, [this] {
+        if (showing() || lstColors->ListIndex() < 0)
+            return;
+        const auto color = std::int32_t(kSystemColor | std::uint32_t(lstColors->ListIndex()));
+        picSample->setBackColor(color);
+        edit(host::Variant(color));
+    });
+    connect(cmdCustom, &host::CommandButton::Click, this, &StandardColor::EditCustomColor);
+}
+
+void StandardColor::showValue(const host::Variant& value)
+{
+    const std::int32_t color = value.isEmpty() ? 0 : value.toInt32();
+    picSample->setBackColor(color);
+    const bool system = (std::uint32_t(color) & kSystemColor) != 0;
+    const int index = int(std::uint32_t(color) & 0xFF);
+    lstColors->setListIndex(system && index < lstColors->ListCount() ? index : -1);
+}
+
+void StandardColor::EditCustomColor()
+{
+    const std::optional<std::int32_t> chosen =
+        PageDialogs::current().chooseColor(currentValue().isEmpty() ? 0 : currentValue().toInt32(), this);
+    if (!chosen)
+        return;
+    showValue(*chosen);
+    edit(host::Variant(*chosen));
+}
+
+} // namespace pages

@@ -1,0 +1,144 @@
+#include "../support/ScriptedMessageBoxes.h"
+#include "controls/button/LumButton.h"
+#include "controls/panel/LumPanel.h"
+#include "designer/DesignerWindow.h"
+#include "designer/FormDocument.h"
+#include "designer/Placeholder.h"
+#include "designer/PropertiesList.h"
+#include "designer/SelectionOverlay.h"
+#include "host/ControlRegistry.h"
+#include "host/Form.h"
+#include "host/Seam.h"
+#include "host/TextFile.h"
+#include "support/Files.h"
+#include <QDir>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using designer::DesignerWindow;
+
+namespace {
+
+class Designer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        host::registerUserControl<controls::LumButton>("Quorvel.LumButton");
+        host::registerUserControl<controls::LumPanel>("Quorvel.LumPanel");
+        QFile::copy(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/designed.frm"), path("designed.frm"));
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    static host::Control* named(const DesignerWindow& w, const QString& name, int index = -1)
+    {
+        return w.document().form().control(name, index);
+    }
+    static QPoint centreOf(const DesignerWindow& w, const host::Control* c)
+    {
+        return c->widget()->mapTo(&w.document().form(), c->widget()->rect().center());
+    }
+    static int rowOf(const DesignerWindow& w, const QString& property)
+    {
+        QTableWidget* table = w.properties().table();
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == property)
+                return row;
+        return -1;
+    }
+
+    QTemporaryDir dir;
+    ScriptedMessageBoxes boxes;
+    host::ScopedSeam<host::MessageBoxes> seam{boxes};
+};
+
+} // namespace
+
+TEST_F(Designer, LaysOutEveryControlInDesignModeAndKeepsTheUnknownAsPlaceholders)
+{
+    DesignerWindow w(path("designed.frm"));
+    EXPECT_EQ(w.document().form().width(), 400); // 6000 twips
+    auto* button = dynamic_cast<controls::LumButton*>(named(w, "cmdAction", 0));
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->Ambient().UserMode);
+    EXPECT_EQ(button->container(), dynamic_cast<host::Container*>(named(w, "panMenu")));
+    auto* status = dynamic_cast<designer::Placeholder*>(named(w, "sbrStatus"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->className(), "MSComctlLib.StatusBar");
+    EXPECT_DOUBLE_EQ(status->Height(), 315);
+    EXPECT_TRUE(named(w, "lblNote"));
+}
+
+TEST_F(Designer, ClicksSelectCtrlClicksAddAndRemoveEscClears)
+{
+    DesignerWindow w(path("designed.frm"));
+    w.show();
+    designer::SelectionOverlay& glass = w.overlay();
+    host::Control* load = named(w, "cmdAction", 0);
+    host::Control* save = named(w, "cmdAction", 1);
+    host::Control* note = named(w, "lblNote");
+    QTest::mouseClick(&glass, Qt::LeftButton, {}, centreOf(w, load));
+    EXPECT_EQ(glass.selection(), std::vector<host::Control*>{load});
+    QTest::mouseClick(&glass, Qt::LeftButton, Qt::ControlModifier, centreOf(w, note));
+    QTest::mouseClick(&glass, Qt::LeftButton, Qt::ControlModifier, centreOf(w, save));
+    EXPECT_EQ(glass.selection(), (std::vector<host::Control*>{load, note, save}));
+    QTest::mouseClick(&glass, Qt::LeftButton, Qt::ControlModifier, centreOf(w, note));
+    EXPECT_EQ(glass.selection(), (std::vector<host::Control*>{load, save}));
+    QTest::keyClick(&glass, Qt::Key_Escape);
+    EXPECT_TRUE(glass.selection().empty());
+    // The button below never saw the mouse.
+    EXPECT_FALSE(dynamic_cast<controls::LumButton*>(load)->Value());
+}
+
+TEST_F(Designer, ThePropertiesListEditsByNameReportsRefusalsAndSavesOnlyThatLine)
+{
+    const QByteArray before = testfiles::contentOf(path("designed.frm"));
+    {
+        DesignerWindow w(path("designed.frm"));
+        w.overlay().select({named(w, "panMenu")});
+        QTableWidget* table = w.properties().table();
+        const int border = rowOf(w, "BorderStyle");
+        ASSERT_GE(border, 0);
+        table->setCurrentCell(border, 0);
+        EXPECT_TRUE(w.properties().descriptionText().contains("Returns/sets the border style for an object."));
+
+        w.overlay().select({named(w, "cmdAction", 0)});
+        table->item(rowOf(w, "DELTA"), 1)->setText("abc");
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].prompt.contains("Type mismatch"));
+        EXPECT_FALSE(w.isModified());
+        table->item(rowOf(w, "Caption"), 1)->setText("&Open");
+        EXPECT_TRUE(w.isModified());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return table->item(rowOf(w, "Caption"), 1)->text() == "&Open"; }));
+        ASSERT_TRUE(w.Save());
+        EXPECT_FALSE(w.isModified());
+    }
+    QByteArray expected = before;
+    expected.replace("\"&Load\"", "\"&Open\"");
+    EXPECT_EQ(testfiles::contentOf(path("designed.frm")), expected);
+}
+
+TEST_F(Designer, ClosingWithUnsavedChangesAsksFirst)
+{
+    DesignerWindow w(path("designed.frm"));
+    w.show();
+    dynamic_cast<controls::LumButton*>(named(w, "cmdAction", 1))->setCaption("x");
+    boxes.answers = {host::vbmsg::Cancel, host::vbmsg::No};
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(Designer, EveryCorpusFormOpens)
+{
+    const QString corpus = qEnvironmentVariable("QUORVEL_CORPUS");
+    if (corpus.isEmpty())
+        GTEST_SKIP() << "QUORVEL_CORPUS is not set";
+    const QStringList names = QDir(corpus).entryList({"*.frm"}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_NO_THROW(DesignerWindow(QDir(corpus).filePath(name)));
+    }
+}

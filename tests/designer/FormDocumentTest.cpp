@@ -1,0 +1,189 @@
+#include "controls/border/LumBorder.h"
+#include "controls/button/LumButton.h"
+#include "controls/commdlg/LumCommDlg.h"
+#include "controls/formpos/LumFormPos.h"
+#include "controls/panel/LumPanel.h"
+#include "controls/splitter/LumSplitter.h"
+#include "designer/FormDocument.h"
+#include "designer/FrxFile.h"
+#include "host/ControlRegistry.h"
+#include "host/StdFont.h"
+#include "host/TextFile.h"
+#include "host/UserControl.h"
+#include "host/VbError.h"
+#include "support/Files.h"
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using designer::FormDocument;
+using designer::FrxFile;
+
+namespace {
+
+QString fixture(const QString& name) { return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name; }
+
+class Designing : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        host::registerUserControl<controls::LumBorder>("Quorvel.LumBorder");
+        host::registerUserControl<controls::LumButton>("Quorvel.LumButton");
+        host::registerUserControl<controls::LumCommDlg>("Quorvel.LumCommDlg");
+        host::registerUserControl<controls::LumFormPos>("Quorvel.LumFormPos");
+        host::registerUserControl<controls::LumPanel>("Quorvel.LumPanel");
+        host::registerUserControl<controls::LumSplitter>("Quorvel.LumSplitter");
+        QFile::copy(fixture("designed.frm"), path("designed.frm"));
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Every block of the program's own control classes, created for design.
+    static std::vector<host::UserControl*> createOwn(FormDocument& doc, const designer::FormMap::Block& block)
+    {
+        std::vector<host::UserControl*> out;
+        for (const auto& child : block.children) {
+            if (!FormDocument::hostClass(child.className).startsWith("Quorvel."))
+                continue;
+            out.push_back(dynamic_cast<host::UserControl*>(doc.create(child.name, child.index)));
+            const auto deeper = createOwn(doc, child);
+            out.insert(out.end(), deeper.begin(), deeper.end());
+        }
+        return out;
+    }
+
+    // The lines of b that differ from a's, as "line number: text".
+    static QStringList changedLines(const QString& a, const QString& b)
+    {
+        const QStringList la = a.split("\r\n");
+        const QStringList lb = b.split("\r\n");
+        QStringList out;
+        for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i)
+            if (la.value(i) != lb.value(i))
+                out << QStringLiteral("%1: %2").arg(i + 1).arg(lb.value(i));
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// Loading and writing back every control of the program's own classes, with
+// nothing changed, gives the file back byte for byte.
+TEST_F(Designing, UnchangedControlsWriteTheirFilesBackByteForByte)
+{
+    // The fixture, every window definition of the program, and the real forms.
+    QStringList files{path("designed.frm")};
+    const QDir sources(QStringLiteral(QUORVEL_FIXTURE_DIR "/../../src"));
+    for (const QString& glob : {"app/resources", "dialogs/resources", "pages/resources", "controls/border/resources",
+                                "controls/button/resources", "controls/commdlg/resources", "controls/formpos/resources",
+                                "controls/panel/resources", "controls/splitter/resources"})
+        for (const QString& name : QDir(sources.filePath(glob)).entryList({"*.frm", "*.ctl", "*.pag"}, QDir::Files))
+            files << QDir(sources.filePath(glob)).filePath(name);
+    EXPECT_GE(files.size(), 14);
+    if (const QString corpus = qEnvironmentVariable("QUORVEL_CORPUS"); !corpus.isEmpty())
+        for (const QString& name : QDir(corpus).entryList({"*.frm"}, QDir::Files))
+            files << QDir(corpus).filePath(name);
+    else
+        std::cout << "QUORVEL_CORPUS is not set: the real forms are skipped\n";
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        FormDocument doc(file);
+        const auto own = createOwn(doc, doc.map().root);
+        EXPECT_EQ(doc.textWith({}), doc.text());
+        // The fixture states every entry in bag order and none at its
+        // default: rewriting its controls unchanged changes nothing either.
+        if (file == path("designed.frm")) {
+            EXPECT_EQ(own.size(), 3u);
+            EXPECT_EQ(doc.textWith(own), doc.text());
+        }
+        EXPECT_EQ(doc.text(), host::TextFile::read(file).text);
+    }
+}
+
+// Only the changed control's entries are written again, in its bag order
+// and without defaults; an entry it does not know stays where it was.
+TEST_F(Designing, OneChangedPropertyChangesExactlyThatControlsLine)
+{
+    struct Case {
+        const char* property;
+        host::Variant value;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"Caption", "&Open", "Caption         =   \"&Load\"", "Caption         =   \"&Open\""},
+        {"DELTA", 45, "         Delta           =   60\r\n", ""},
+        {"Rows", 3, "Delta           =   60\r\n", "Delta           =   60\r\n         Rows            =   3\r\n"},
+        {"ToolTipText", "Open a form", "Delta           =   60\r\n",
+         "Delta           =   60\r\n         ToolTipText     =   \"Open a form\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        FormDocument doc(path("designed.frm"));
+        auto* button = dynamic_cast<controls::LumButton*>(doc.create("cmdAction", 0));
+        ASSERT_TRUE(button);
+        button->lateSet(c.property, c.value);
+        QString expected = doc.text();
+        ASSERT_EQ(expected.count(c.from), 1);
+        expected.replace(c.from, c.to);
+        EXPECT_EQ(doc.textWith({button}), expected);
+    }
+}
+
+TEST_F(Designing, SavingWritesTheFileAtomicallyAndLineBreaksGoToTheCompanion)
+{
+    const QByteArray before = testfiles::contentOf(path("designed.frm"));
+    {
+        FormDocument doc(path("designed.frm"));
+        auto* button = dynamic_cast<controls::LumButton*>(doc.create("cmdAction", 1));
+        button->setCaption("two\rlines");
+        button->setFont(host::StdFont::create("Arial", 12));
+        ASSERT_EQ(doc.save({button}, path("out.frm")), "");
+    }
+    EXPECT_EQ(testfiles::contentOf(path("designed.frm")), before);
+    const QString saved = host::TextFile::read(path("out.frm")).text;
+    EXPECT_TRUE(saved.contains("Caption         =   $\"designed.frx\":0000\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("BeginProperty Font {0BE35203")) << saved.toStdString();
+    const QByteArray frx = testfiles::contentOf(path("designed.frx"));
+    EXPECT_EQ(frx, QByteArray("\x09\0\0\0two\rlines", 13));
+
+    FormDocument again(path("out.frm"));
+    auto* button = dynamic_cast<controls::LumButton*>(again.create("cmdAction", 1));
+    EXPECT_EQ(button->Caption(), "two\rlines");
+    EXPECT_EQ(button->Font()->Name, "Arial");
+    EXPECT_EQ(again.textWith({button}), again.text());
+}
+
+TEST_F(Designing, RefusesWhatItCannotCreate)
+{
+    FormDocument doc(path("designed.frm"));
+    EXPECT_THROW(doc.create("cmdAction", 7), host::VbError);
+    EXPECT_THROW(doc.create("sbrStatus"), host::VbError);
+    EXPECT_TRUE(doc.create("lblNote")); // the host's own label
+    EXPECT_THROW(FormDocument(path("missing.frm")), host::VbError);
+}
+
+TEST(FrxFile, ReadsTheRecordLayoutsAndAppendsBehindThem)
+{
+    FrxFile frx(QByteArray("\x03" "abc" "\xFF\x02\x00" "de" "\x02\x00\x00\x00" "fg", 15));
+    EXPECT_EQ(frx.text(0), "abc");
+    EXPECT_EQ(frx.text(4), "de");
+    EXPECT_EQ(frx.text(9), "fg");
+    EXPECT_EQ(frx.text(99), std::nullopt);
+    const qsizetype at = frx.appendText("h\r\ni");
+    EXPECT_EQ(at, 15);
+    EXPECT_EQ(frx.text(at), "h\r\ni");
+    QImage red(3, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "BMP");
+    const qsizetype pic = frx.appendPicture(bmp);
+    EXPECT_EQ(frx.picture(pic).pixelColor(2, 1), QColor(Qt::red));
+    EXPECT_TRUE(frx.picture(0).isNull());
+    EXPECT_EQ(FrxFile::reference("f.frx", 0x4a2), "\"f.frx\":04A2");
+    EXPECT_EQ(FrxFile::offsetOf("\"f.frx\":04A2"), 0x4a2);
+}

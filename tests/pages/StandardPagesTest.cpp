@@ -1,0 +1,106 @@
+#include "../support/ScriptedMessageBoxes.h"
+#include "PageFixture.h"
+#include "host/Seam.h"
+#include "host/StdPicture.h"
+#include "host/intrinsic/CommandButton.h"
+#include "host/intrinsic/ListBox.h"
+#include "pages/PageDialogs.h"
+#include "pages/StandardColor.h"
+#include "pages/StandardFont.h"
+#include "pages/StandardPicture.h"
+#include <QAbstractButton>
+#include <QTemporaryDir>
+
+using namespace pagetest;
+
+namespace {
+
+class ScriptedDialogs : public pages::PageDialogs {
+public:
+    std::optional<std::int32_t> color;
+    QString picture;
+    std::optional<std::int32_t> chooseColor(std::int32_t, QWidget*) override { return color; }
+    QString choosePicture(QWidget*) override { return picture; }
+};
+
+class StandardPages : public Designed {
+protected:
+    static void click(const host::Form& page, const char* name)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(part<host::CommandButton>(page, name)->widget());
+        ASSERT_TRUE(button);
+        button->click();
+    }
+    ScriptedDialogs dialogs;
+    host::ScopedSeam<pages::PageDialogs> dialogSeam{dialogs};
+    ScriptedMessageBoxes boxes;
+    host::ScopedSeam<host::MessageBoxes> boxSeam{boxes};
+};
+
+} // namespace
+
+TEST_F(StandardPages, TheFontPageEditsTheChosenFontOnlyAndOnlyOnApply)
+{
+    pages::StandardFont page;
+    page.Load();
+    page.selectControls(selection(buttons));
+    EXPECT_EQ(page.listedProperties(), (QStringList{"Font", "FontSelected", "FontPressed"}));
+    const host::FontRef before = buttons[0]->FontSelected();
+    page.choose("FontSelected");
+    part<host::CheckBox>(page, "chkBold")->setValue(1);
+    EXPECT_TRUE(page.Changed());
+    EXPECT_FALSE(buttons[0]->FontSelected()->Bold); // nothing is written before applying
+    page.applyChanges();
+    EXPECT_TRUE(buttons[0]->FontSelected()->Bold);
+    EXPECT_FALSE(before->Bold);
+    EXPECT_FALSE(buttons[0]->Font()->Bold);
+    EXPECT_FALSE(buttons[0]->FontPressed()->Bold);
+    EXPECT_FALSE(buttons[1]->FontSelected()->Bold);
+}
+
+TEST_F(StandardPages, TheColorPageTakesASystemColourOrOneFromTheDialog)
+{
+    pages::StandardColor page;
+    page.Load();
+    page.selectControls(selection(panels));
+    EXPECT_EQ(page.listedProperties(), (QStringList{"ShadowColor", "HighlightColor", "BackColor", "ForeColor"}));
+    page.choose("BackColor");
+    auto* colours = part<host::ListBox>(page, "lstColors");
+    EXPECT_EQ(colours->List(colours->ListIndex()), "Button Face");
+    colours->setListIndex(16);
+    page.choose("ForeColor");
+    dialogs.color = 0x336699;
+    click(page, "cmdCustom");
+    page.applyChanges();
+    EXPECT_EQ(panels[0]->BackColor(), std::int32_t(0x80000010));
+    EXPECT_EQ(panels[0]->ForeColor(), 0x336699);
+    EXPECT_EQ(panels[0]->ShadowColor(), std::int32_t(0x80000010)); // untouched: its default
+}
+
+TEST_F(StandardPages, ThePicturePageLoadsAnImageFileOrClears)
+{
+    QTemporaryDir dir;
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath("red.png")));
+    pages::StandardPicture page;
+    page.Load();
+    page.selectControls(selection(buttons));
+    EXPECT_EQ(page.listedProperties(), (QStringList{"MouseIcon", "Picture", "SelectedPicture", "PressedPicture"}));
+    page.choose("Picture");
+    dialogs.picture = dir.filePath("red.png");
+    click(page, "cmdBrowse");
+    page.choose("MouseIcon");
+    dialogs.picture = dir.filePath("missing.png");
+    click(page, "cmdBrowse");
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    page.applyChanges();
+    ASSERT_TRUE(buttons[0]->Picture());
+    EXPECT_EQ(buttons[0]->Picture()->image().pixelColor(3, 2), QColor(Qt::red));
+    EXPECT_FALSE(buttons[0]->MouseIcon() && buttons[0]->MouseIcon()->Handle());
+
+    page.choose("Picture");
+    click(page, "cmdClear");
+    page.applyChanges();
+    EXPECT_FALSE(buttons[0]->Picture() && buttons[0]->Picture()->Handle());
+}
