@@ -15,6 +15,11 @@ VbError VbError::invalidPropertyValue()
     return {vberr::InvalidPropertyValue, QStringLiteral("Invalid property value")};
 }
 VbError VbError::fileNotFound() { return {vberr::FileNotFound, QStringLiteral("File not found")}; }
+VbError VbError::objectNotSet()
+{
+    return {vberr::ObjectNotSet, QStringLiteral("Object variable or With block variable not set")};
+}
+VbError VbError::invalidPropertyValue() { return {vberr::InvalidPropertyValue, QStringLiteral("Invalid property value")}; }
 VbError VbError::setAtRunTime()
 {
     return {vberr::SetNotAtRunTime, QStringLiteral("Property cannot be set at run time")};

@@ -16,6 +16,7 @@ public:
     static VbError overflow();                          // 6
     static VbError typeMismatch();                      // 13
     static VbError fileNotFound();                      // 53
+    static VbError objectNotSet();                      // 91
     static VbError invalidPropertyValue();              // 380
     static VbError setAtRunTime();                      // 393
     static VbError noSuchMember(const QString& member); // 438
@@ -30,6 +31,7 @@ inline constexpr int InvalidCall = 5;
 inline constexpr int Overflow = 6;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
+inline constexpr int ObjectNotSet = 91;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int SetNotAtRunTime = 393;
 inline constexpr int NoSuchMember = 438;

@@ -1,4 +1,5 @@
 #include "host/WindowHandle.h"
+#include "platform/Handles.h"
 #include <QVariant>
 #include <QWidget>
 
@@ -6,7 +7,6 @@ namespace host {
 
 namespace {
 const char* kHandleProperty = "host.hwnd";
-std::int32_t gLastHandle = 0x10000;
 } // namespace
 
 std::int32_t windowHandle(const QWidget* widget)
@@ -16,7 +16,7 @@ std::int32_t windowHandle(const QWidget* widget)
     const QVariant known = widget->property(kHandleProperty);
     if (known.isValid())
         return known.toInt();
-    const std::int32_t handle = gLastHandle += 4;
+    const std::int32_t handle = platform::newHandle();
     const_cast<QWidget*>(widget)->setProperty(kHandleProperty, handle);
     return handle;
 }

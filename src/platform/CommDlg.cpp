@@ -1,6 +1,10 @@
 #include "platform/CommDlg.h"
 #include "platform/CommDlgAnsi.h"
+#include "platform/CommDlgColorDialog.h"
 #include "platform/CommDlgFileDialog.h"
+#include "platform/CommDlgFontDialog.h"
+#include "platform/CommDlgPageSetupDialog.h"
+#include "platform/CommDlgPrintDialog.h"
 #include <QApplication>
 #include <QVariant>
 #include <QWidget>
@@ -46,6 +50,11 @@ public:
         lpszTitle.replace(0, title.size() + 1, title + '\0');
         return 0;
     }
+
+    std::int32_t ChooseColorA(CHOOSECOLOR& cc) override { return CommDlgColorDialog(cc).run(mLastError); }
+    std::int32_t ChooseFontA(CHOOSEFONT& cf) override { return CommDlgFontDialog(cf).run(mLastError); }
+    std::int32_t PrintDlgA(PRINTDLG& pd) override { return CommDlgPrintDialog(pd).run(mLastError); }
+    std::int32_t PageSetupDlgA(PAGESETUPDLG& psd) override { return CommDlgPageSetupDialog(psd).run(mLastError); }
 
     std::uint32_t CommDlgExtendedError() override { return mLastError; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CommDlgRecords.h"
 #include <QByteArray>
 #include <cstdint>
 
@@ -71,6 +72,15 @@ public:
     // value for a path that names no file; the size needed when cchSize is
     // too small.
     virtual std::int16_t GetFileTitleA(const QByteArray& lpszFile, QByteArray& lpszTitle, std::int16_t cchSize) = 0;
+    // 1 when the user confirmed; 0 after a cancel or a failure, as above.
+    // The colour dialog writes the custom colours back either way.
+    virtual std::int32_t ChooseColorA(CHOOSECOLOR& cc) = 0;
+    virtual std::int32_t ChooseFontA(CHOOSEFONT& cf) = 0;
+    // The device-mode and device-names blocks they return belong to the
+    // caller, who frees them with GlobalFree (and the device context with
+    // DeleteDC).
+    virtual std::int32_t PrintDlgA(PRINTDLG& pd) = 0;
+    virtual std::int32_t PageSetupDlgA(PAGESETUPDLG& psd) = 0;
     virtual std::uint32_t CommDlgExtendedError() = 0;
 
     static CommDlg& standard();

@@ -1,5 +1,6 @@
 #include "platform/CommDlgFileDialog.h"
 #include "platform/CommDlgAnsi.h"
+#include "platform/CommDlgCheck.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -101,16 +102,9 @@ QStringList nameFiltersOf(const QByteArray& filterList)
 
 std::uint32_t CommDlgFileDialog::check() const
 {
-    if (mOfn.lStructSize != kOpenFileNameSize && mOfn.lStructSize != 88)
-        return CDERR_STRUCTSIZE;
-    // This layer runs no hook procedures and no dialog templates.
-    if (mOfn.Flags & OFN_ENABLEHOOK)
-        return CDERR_NOHOOK;
-    if (mOfn.Flags & OFN_ENABLETEMPLATE)
-        return CDERR_NOTEMPLATE;
-    if (mOfn.hwndOwner != 0 && !windowOf(mOfn.hwndOwner))
-        return CDERR_DIALOGFAILURE;
-    return 0;
+    // The longer layout with the reserved and extended-flags fields is accepted too.
+    const std::int32_t size = mOfn.lStructSize == 88 ? 88 : kOpenFileNameSize;
+    return checkRequest({size, OFN_ENABLEHOOK, OFN_ENABLETEMPLATE}, mOfn.lStructSize, mOfn.Flags, mOfn.hwndOwner);
 }
 
 std::int32_t CommDlgFileDialog::run(std::uint32_t& error)

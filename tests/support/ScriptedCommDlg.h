@@ -6,9 +6,29 @@
 #include <vector>
 
 // The common dialog library as a script: it keeps the records it was given
-// and answers as the test says.
+// (as they were sent) and answers as the test says; by default every dialog
+// is cancelled.
 class ScriptedCommDlg : public platform::CommDlg {
 public:
+    template <class Record>
+    struct Calls {
+        std::vector<Record> received;
+        std::function<std::int32_t(Record&)> answer = [](Record&) { return 0; };
+        const Record& last() const { return received.back(); }
+        std::int32_t take(Record& r)
+        {
+            received.push_back(r);
+            return answer(r);
+        }
+    };
+
+    Calls<platform::CHOOSECOLOR> colors;
+    std::vector<std::vector<std::int32_t>> customColorsSent;
+    Calls<platform::CHOOSEFONT> fonts;
+    std::vector<platform::LOGFONT> logFontsSent;
+    Calls<platform::PRINTDLG> prints;
+    Calls<platform::PAGESETUPDLG> pageSetups;
+
     std::vector<platform::OPENFILENAME> received;
     std::vector<bool> wasSave;
     std::function<std::int32_t(platform::OPENFILENAME&)> answer = [](platform::OPENFILENAME&) { return 0; };
@@ -29,6 +49,18 @@ public:
         title.replace(0, titleText.size(), titleText);
         return titleResult;
     }
+    std::int32_t ChooseColorA(platform::CHOOSECOLOR& cc) override
+    {
+        customColorsSent.emplace_back(cc.lpCustColors, cc.lpCustColors + (cc.lpCustColors ? 16 : 0));
+        return colors.take(cc);
+    }
+    std::int32_t ChooseFontA(platform::CHOOSEFONT& cf) override
+    {
+        logFontsSent.push_back(cf.lpLogFont ? *cf.lpLogFont : platform::LOGFONT{});
+        return fonts.take(cf);
+    }
+    std::int32_t PrintDlgA(platform::PRINTDLG& pd) override { return prints.take(pd); }
+    std::int32_t PageSetupDlgA(platform::PAGESETUPDLG& psd) override { return pageSetups.take(psd); }
     std::uint32_t CommDlgExtendedError() override { return extendedError; }
 
     const platform::OPENFILENAME& last() const { return received.back(); }

@@ -60,8 +60,7 @@ bool LumCommDlg::VBGetSaveFileName(SaveFileRequest& request)
 template <class Request>
 bool LumCommDlg::runFileDialog(Request& request, std::int32_t flags, bool save)
 {
-    mAPIReturn = 0;
-    mExtendedError = 0;
+    startDialog();
     platform::OPENFILENAME ofn{};
     ofn.lStructSize = platform::kOpenFileNameSize;
     ofn.Flags = flags;
@@ -76,8 +75,7 @@ bool LumCommDlg::runFileDialog(Request& request, std::int32_t flags, bool save)
     ofn.lpstrFileTitle = platform::toAnsi(PadBuffer(request.FileTitle, kBufferSize));
     ofn.nMaxFileTitle = kBufferSize;
 
-    mAPIReturn = save ? dialogs().GetSaveFileNameA(ofn) : dialogs().GetOpenFileNameA(ofn);
-    mHookObject.reset();
+    finishDialog(save ? dialogs().GetSaveFileNameA(ofn) : dialogs().GetOpenFileNameA(ofn));
     if (mAPIReturn == 1) {
         request.Filename = TrimNulls(platform::fromAnsi(ofn.lpstrFile));
         request.FileTitle = TrimNulls(platform::fromAnsi(ofn.lpstrFileTitle));
@@ -86,14 +84,27 @@ bool LumCommDlg::runFileDialog(Request& request, std::int32_t flags, bool save)
         request.Filter = GetFilterEntry(platform::fromAnsi(ofn.lpstrFilter), ofn.nFilterIndex);
         return true;
     }
-    // Asked after a plain 0 as well: the system reports 0 for a cancel, and
-    // a failure (a path too long for the buffer) would otherwise look like one.
-    mExtendedError = std::int32_t(dialogs().CommDlgExtendedError());
     request.Filename.clear();
     request.FileTitle.clear();
     request.Filter.clear();
     request.flags = 0;
     return false;
+}
+
+void LumCommDlg::startDialog()
+{
+    mAPIReturn = 0;
+    mExtendedError = 0;
+}
+
+void LumCommDlg::finishDialog(std::int32_t apiReturn)
+{
+    mAPIReturn = apiReturn;
+    mHookObject.reset();
+    // Asked after a plain 0 as well: the system reports 0 for a cancel, and
+    // a failure (a request it refused) would otherwise look like one.
+    if (apiReturn != 1)
+        mExtendedError = std::int32_t(dialogs().CommDlgExtendedError());
 }
 
 QString LumCommDlg::VBGetFileTitle(const QString& sFIle)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/commdlg/DialogRequests.h"
 #include "host/UserControl.h"
 #include "host/Variant.h"
 #include "platform/CommDlg.h"
@@ -67,6 +68,17 @@ public:
     // The display title of a path; empty when the system cannot give one.
     QString VBGetFileTitle(const QString& sFIle);
 
+    bool VBChooseColor(ChooseColorRequest& request);
+    // The sixteen custom colours the colour dialog shows and changes,
+    // filled from the system colours 0 to 15 on first use. -1 outside 0..15;
+    // a store outside them is ignored.
+    std::int32_t CustomColor(std::int16_t i);
+    void setCustomColor(std::int16_t i, std::int32_t iValue);
+    // Edits request.CurFont in place.
+    bool VBChooseFont(ChooseFontRequest& request);
+    bool VBPrintDlg(PrintRequest& request);
+    bool VBPageSetupDlg(PageSetupRequest& request);
+
     void Initialize() override;
     void Resize() override;
     QString constituentDefinition() const override { return QStringLiteral(":/commdlg/LumCommDlg.ctl"); }
@@ -78,10 +90,25 @@ private:
 
     template <class Request>
     bool runFileDialog(Request& request, std::int32_t flags, bool save);
+    void InitCustomColors();
+    void fillLogFont(const host::Dispatch& font);
+    void readChosenFont(host::Dispatch& font, const platform::CHOOSEFONT& cf);
+    void CopyFaceName(const QString& name);
+    QString ReadFaceName() const;
+    // Copies the first bytes of a dialog's device-mode block, then frees
+    // the blocks the dialog allocated.
+    static platform::DEVMODE takeDevMode(std::int32_t& hDevMode, std::int32_t& hDevNames);
+    static void updatePrinter(const host::ObjectRef& printer, const platform::DEVMODE& mode);
+    void startDialog();
+    void finishDialog(std::int32_t apiReturn);
 
     std::int32_t mAPIReturn = 0;
     std::int32_t mExtendedError = 0;
     host::ObjectRef mHookObject;
+    std::array<std::int32_t, 16> mCustomColors{};
+    bool mCustomColorsSet = false;
+    platform::LOGFONT mLogFont;
+    platform::DEVMODE mDevMode;
 };
 
 } // namespace controls
