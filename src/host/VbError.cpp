@@ -19,7 +19,6 @@ VbError VbError::objectNotSet()
 {
     return {vberr::ObjectNotSet, QStringLiteral("Object variable or With block variable not set")};
 }
-VbError VbError::invalidPropertyValue() { return {vberr::InvalidPropertyValue, QStringLiteral("Invalid property value")}; }
 VbError VbError::setAtRunTime()
 {
     return {vberr::SetNotAtRunTime, QStringLiteral("Property cannot be set at run time")};
