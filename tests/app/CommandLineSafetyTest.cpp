@@ -3,10 +3,9 @@
 #include "support/Files.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QRandomGenerator>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -175,28 +174,42 @@ TEST_F(CommandLineSafetyTest, ReadOnlyFolderLeavesTheOldFile)
 }
 
 // Killed at any moment, the program leaves the target either as it was or
-// as it should become, byte for byte.
+// as it should become, byte for byte. The moments are the stages a run goes
+// through, watched on disk: just started, its result staged beside the
+// target, the staged result grown, the target replaced.
 TEST_F(CommandLineSafetyTest, KilledAtAnyMomentTheTargetIsOldOrNew)
 {
     bigForm("big.frm", 2 << 20);
     const QStringList arguments{"tune", "big.frm", "--project", "N", "--all", "-o", "out.frm"};
-    QElapsedTimer whole;
-    whole.start();
     ASSERT_EQ(run(arguments).status, 0);
-    const qint64 span = whole.elapsed() + 1;
     const QByteArray fresh = contentOf(path("out.frm"));
     const QByteArray old = QByteArray("old\r\n").repeated(1 << 18);
+    const auto staged = [this] {
+        qint64 size = -1;
+        for (const QString& name : entries())
+            if (name != "big.frm" && name != "out.frm" && name != "f.frm")
+                size = std::max(size, QFileInfo(path(name)).size());
+        return size;
+    };
+    const std::function<bool()> moments[] = {
+        [] { return true; },
+        [&] { return staged() >= 0; },
+        [&] { return staged() > fresh.size() / 2; },
+        [&] { return contentOf(path("out.frm")) != old; },
+    };
     for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
         put(path("out.frm"), old);
         QProcess process;
         process.setWorkingDirectory(mDir.path());
         process.start(QUORVEL_CLI_PATH, arguments);
         ASSERT_TRUE(process.waitForStarted());
-        QThread::msleep(QRandomGenerator::global()->bounded(span));
+        const auto& reached = moments[round % std::size(moments)];
+        QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning || reached(); }, 60000);
         process.kill();
         process.waitForFinished();
         const QByteArray now = contentOf(path("out.frm"));
-        EXPECT_TRUE(now == old || now == fresh) << "round " << round << ": " << now.size() << " bytes";
+        EXPECT_TRUE(now == old || now == fresh) << now.size() << " bytes";
     }
 }
 

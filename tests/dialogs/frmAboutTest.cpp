@@ -161,13 +161,17 @@ TEST_F(About, EscClosesTheBox)
 {
     frmAbout about;
     bool closedByEsc = false;
-    ModalDriver<frmAbout> person([](frmAbout& shown) { return shown.isActiveWindow(); }, [&](frmAbout& shown) {
+    // A person first brings the box to the front, then presses Esc.
+    const auto activated = [](frmAbout& shown) {
+        shown.activateWindow();
+        return shown.isActiveWindow();
+    };
+    ModalDriver<frmAbout> person(activated, [&](frmAbout& shown) {
         QTest::keyClick(&shown, Qt::Key_Escape);
         closedByEsc = !shown.isLoaded();
         if (!closedByEsc)
             shown.Unload(); // never leave a test waiting
     });
-    QTimer::singleShot(0, &about, [&] { about.activateWindow(); });
     about.Show(host::vb::Modal);
     EXPECT_TRUE(person.acted());
     EXPECT_TRUE(closedByEsc);
