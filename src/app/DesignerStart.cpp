@@ -1,5 +1,5 @@
 #include "app/DesignerStart.h"
-#include "app/ControlClasses.h"
+#include "controls/ControlClasses.h"
 #include "designer/DesignerWindow.h"
 #include "host/Application.h"
 #include "host/VbError.h"
@@ -10,7 +10,7 @@ namespace app {
 int runDesigner(int argc, char** argv)
 {
     host::Application application(argc, argv);
-    registerControlClasses();
+    controls::registerControlClasses();
     const QStringList args = QCoreApplication::arguments();
     QTextStream err(stderr);
     if (args.size() != 3) {

@@ -1,6 +1,6 @@
 #include "app/PropertyCommand.h"
 #include "app/CommandLine.h"
-#include "app/ControlClasses.h"
+#include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/ValueText.h"
 #include "host/PropertyTable.h"
@@ -92,7 +92,7 @@ int PropertyCommand::set(const QStringList& arguments)
     const Request r = parse(arguments, true);
     if (!r.error.isEmpty())
         return usageError(r.error);
-    registerControlClasses();
+    controls::registerControlClasses();
     try {
         designer::FormDocument document(r.form);
         auto* control = dynamic_cast<host::UserControl*>(document.create(r.control, r.index));
@@ -121,7 +121,7 @@ int PropertyCommand::get(const QStringList& arguments)
     const Request r = parse(arguments, false);
     if (!r.error.isEmpty())
         return usageError(r.error);
-    registerControlClasses();
+    controls::registerControlClasses();
     try {
         designer::FormDocument document(r.form);
         const host::Control* control = document.create(r.control, r.index);

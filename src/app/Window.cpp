@@ -1,5 +1,5 @@
 #include "app/Window.h"
-#include "app/ControlClasses.h"
+#include "controls/ControlClasses.h"
 #include "app/StartupProbe.h"
 #include "app/DisplayCheck.h"
 #include "app/frmTuner.h"
@@ -17,7 +17,7 @@ int runWindow(int argc, char** argv)
         DisplayCheck check;
         application.emplace(argc, argv);
     }
-    registerControlClasses();
+    controls::registerControlClasses();
     frmTuner tuner;
     QObject::connect(&tuner, &host::Form::Unloaded, &*application, &QCoreApplication::quit, Qt::QueuedConnection);
     tuner.Show();

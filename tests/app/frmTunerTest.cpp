@@ -3,7 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/ScriptedCommDlg.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "app/ControlClasses.h"
+#include "controls/ControlClasses.h"
 #include "app/frmTuner.h"
 #include "dialogs/frmMsg.h"
 #include "host/Screen.h"
@@ -66,7 +66,7 @@ class TunerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        app::registerControlClasses();
+        controls::registerControlClasses();
         form = dir.filePath("Ledger.frm");
         write(form, kForm);
         write(dir.filePath("Ledger.frx"), QByteArray("\x00\x01\xFFfrx", 6));

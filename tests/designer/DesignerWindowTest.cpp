@@ -1,3 +1,4 @@
+#include "controls/ControlClasses.h"
 #include "../support/ScriptedMessageBoxes.h"
 #include "controls/button/LumButton.h"
 #include "controls/panel/LumPanel.h"
@@ -25,8 +26,7 @@ class Designer : public testing::Test {
 protected:
     void SetUp() override
     {
-        host::registerUserControl<controls::LumButton>("Quorvel.LumButton");
-        host::registerUserControl<controls::LumPanel>("Quorvel.LumPanel");
+        controls::registerControlClasses();
         QFile::copy(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/designed.frm"), path("designed.frm"));
     }
     QString path(const QString& name) const { return dir.filePath(name); }

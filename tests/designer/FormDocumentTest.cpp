@@ -1,3 +1,4 @@
+#include "controls/ControlClasses.h"
 #include "controls/border/LumBorder.h"
 #include "controls/button/LumButton.h"
 #include "controls/commdlg/LumCommDlg.h"
@@ -28,12 +29,7 @@ class Designing : public testing::Test {
 protected:
     void SetUp() override
     {
-        host::registerUserControl<controls::LumBorder>("Quorvel.LumBorder");
-        host::registerUserControl<controls::LumButton>("Quorvel.LumButton");
-        host::registerUserControl<controls::LumCommDlg>("Quorvel.LumCommDlg");
-        host::registerUserControl<controls::LumFormPos>("Quorvel.LumFormPos");
-        host::registerUserControl<controls::LumPanel>("Quorvel.LumPanel");
-        host::registerUserControl<controls::LumSplitter>("Quorvel.LumSplitter");
+        controls::registerControlClasses();
         QFile::copy(fixture("designed.frm"), path("designed.frm"));
     }
     QString path(const QString& name) const { return dir.filePath(name); }

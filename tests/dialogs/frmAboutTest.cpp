@@ -1,3 +1,4 @@
+#include "controls/ControlClasses.h"
 #include "controls/border/LumBorder.h"
 #include "controls/button/LumButton.h"
 #include "controls/formpos/LumFormPos.h"
@@ -54,9 +55,7 @@ class About : public testing::Test {
 protected:
     void SetUp() override
     {
-        host::registerUserControl<controls::LumFormPos>("Quorvel.LumFormPos");
-        host::registerUserControl<controls::LumBorder>("Quorvel.LumBorder");
-        host::registerUserControl<controls::LumButton>("Quorvel.LumButton");
+        controls::registerControlClasses();
         QDir().mkpath(dir.filePath("tools"));
     }
 

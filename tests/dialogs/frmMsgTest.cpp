@@ -1,7 +1,5 @@
-#include "controls/button/LumButton.h"
-#include "controls/formpos/LumFormPos.h"
+#include "controls/ControlClasses.h"
 #include "dialogs/frmMsg.h"
-#include "host/ControlRegistry.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/TextBox.h"
 #include <QApplication>
@@ -16,8 +14,7 @@ namespace {
 
 // The dialog's own controls, as the program registers them at start-up.
 const bool kClassesKnown = [] {
-    host::registerUserControl<controls::LumButton>("Quorvel.LumButton");
-    host::registerUserControl<controls::LumFormPos>("Quorvel.LumFormPos");
+    controls::registerControlClasses();
     return true;
 }();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/ControlClasses.h"
 #include "controls/button/LumButton.h"
 #include "controls/panel/LumPanel.h"
 #include "host/ControlRegistry.h"
@@ -22,8 +23,7 @@ class Designed : public testing::Test {
 protected:
     void SetUp() override
     {
-        host::registerUserControl<controls::LumButton>("Quorvel.LumButton");
-        host::registerUserControl<controls::LumPanel>("Quorvel.LumPanel");
+        controls::registerControlClasses();
         buttons.clear();
         panels.clear();
         form = std::make_unique<host::Form>();
