@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/PropertyCommand.h"
+#include "app/RenderCommand.h"
 
 #include "app/BatchList.h"
 #include "app/BatchTune.h"
@@ -33,7 +34,7 @@ QString CommandLine::usage()
         "               (--tick N[,N...] | --all | --qualifier OLD)\n"
         "               (-o OUT.frm | -d OUTDIR | --in-place)\n"
         "               [--copy-frx] [--dry-run] [--diff]\n")
-        + PropertyCommand::usage() + QStringLiteral(
+        + PropertyCommand::usage() + RenderCommand::usage() + QStringLiteral(
         "  quorvel design FORM.frm      open the designer on a form file\n"
         "  quorvel --help | --version\n"
         "\n"
@@ -48,6 +49,9 @@ QString CommandLine::usage()
         "       designer does, and saves only that control's entry lines; a value\n"
         "       the control refuses fails with its error and nothing is written.\n"
         "get    prints properties of a control (all of them when none is named).\n"
+        "render draws the form as designed, without a display: a PNG of its client\n"
+        "       area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
+        "       default page setup.\n"
         "\n"
         "  --vbp PROJECT.vbp       every form, user control, property page and designer\n"
         "                          the project file names\n"
@@ -78,6 +82,8 @@ int CommandLine::run(const QStringList& arguments)
         return PropertyCommand(mOut, mErr).set(arguments.mid(1));
     if (arguments.value(0) == u"get")
         return PropertyCommand(mOut, mErr).get(arguments.mid(1));
+    if (arguments.value(0) == u"render")
+        return RenderCommand(mOut, mErr).run(arguments.mid(1));
     const CommandOptions options = CommandOptions::parse(arguments);
     if (options.command == u"help") {
         mOut << usage();

@@ -25,11 +25,12 @@ bool wantsWindow(int argc, char** argv)
     return argument.endsWith(u".frm", Qt::CaseInsensitive) || host::TextFile::exists(argument);
 }
 
-// set and get build the controls they reach, which needs widgets but never
-// a display.
+// set, get and render build the controls they reach, which needs widgets
+// but never a display.
 bool buildsControls(int argc, char** argv)
 {
-    return argc > 1 && (qstrcmp(argv[1], "set") == 0 || qstrcmp(argv[1], "get") == 0);
+    return argc > 1
+        && (qstrcmp(argv[1], "set") == 0 || qstrcmp(argv[1], "get") == 0 || qstrcmp(argv[1], "render") == 0);
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "designer/FormPicture.h"
+#include <QApplication>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QWidget>
+
+namespace designer {
+
+namespace {
+
+constexpr QWidget::RenderFlags kWhole = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+
+// The controls draw themselves when first shown (their Show and Paint);
+// shown off-screen when no one sees the form yet.
+void ready(QWidget& surface)
+{
+    if (!surface.isVisible()) {
+        surface.setAttribute(Qt::WA_DontShowOnScreen);
+        surface.show();
+    }
+    QApplication::processEvents();
+}
+
+QString commit(QSaveFile& file)
+{
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace
+
+QImage FormPicture::image(QWidget& surface)
+{
+    ready(surface);
+    QImage picture(surface.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    surface.render(&painter, QPoint(), QRegion(), kWhole);
+    return picture;
+}
+
+void FormPicture::paint(QWidget& surface, QPagedPaintDevice& device)
+{
+    ready(surface);
+    QPainter painter(&device);
+    const QRect page = painter.viewport();
+    // The form's pixels are 1/96 inch; the device's dots are its own.
+    const double natural = device.logicalDpiX() / 96.0;
+    const double fit = std::min(page.width() / double(surface.width()), page.height() / double(surface.height()));
+    const double scale = std::min(natural, fit);
+    painter.translate(page.left() + (page.width() - surface.width() * scale) / 2, page.top());
+    painter.scale(scale, scale);
+    surface.render(&painter, QPoint(), QRegion(), kWhole);
+}
+
+QString FormPicture::writePng(QWidget& surface, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!image(surface).save(&file, "PNG")) {
+        file.cancelWriting();
+        return QStringLiteral("the picture could not be encoded");
+    }
+    return commit(file);
+}
+
+QString FormPicture::writePdf(QWidget& surface, const QString& path, const QPageLayout& page)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageLayout(page);
+        pdf.setCreator(QStringLiteral("Quorvel"));
+        pdf.setTitle(surface.windowTitle());
+        paint(surface, pdf);
+    }
+    return commit(file);
+}
+
+} // namespace designer
