@@ -24,16 +24,17 @@ done
 
 # What the completion offers, run as bash runs it on a Tab.
 cases=(
-  "quorvel |a.frm b.FRM design get k.vbp list set tune"
+  "quorvel |a.frm b.FRM design get k.vbp list render set tune"
   "quorvel --v|--version"
   "quorvel tune a.frm --pro|--project --project-file"
   "quorvel tune a.frm --project-file |k.vbp"
   "quorvel list |a.frm b.FRM c.ctl"
   "quorvel tune a.frm -o |a.frm b.FRM c.ctl"
+  "quorvel render a.frm -o |d.png e.pdf"
 )
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-touch "$work/a.frm" "$work/b.FRM" "$work/c.ctl" "$work/k.vbp" "$work/notes.txt"
+touch "$work/a.frm" "$work/b.FRM" "$work/c.ctl" "$work/k.vbp" "$work/notes.txt" "$work/d.png" "$work/e.pdf"
 for case in "${cases[@]}"; do
   line=${case%%|*} want=${case#*|}
   got=$(cd "$work" && bash --norc --noprofile -c '
