@@ -191,6 +191,10 @@ void FormDocument::createIn(host::Container& into, const host::Definition& def, 
             placeholder->applyExtender(child.properties);
             created = placeholder;
         }
+        // Visible = False hides a control when the program runs, never on
+        // the design surface.
+        if (QWidget* w = created->widget())
+            w->show();
         mCreated.emplace_back(created, &block.children[i]);
         if (auto* inner = dynamic_cast<host::Container*>(created))
             createIn(*inner, child, block.children[i]);

@@ -42,10 +42,12 @@ QImage FormPicture::image(QWidget& surface)
     return picture;
 }
 
-void FormPicture::paint(QWidget& surface, QPagedPaintDevice& device)
+bool FormPicture::paint(QWidget& surface, QPagedPaintDevice& device)
 {
     ready(surface);
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     const QRect page = painter.viewport();
     // The form's pixels are 1/96 inch; the device's dots are its own.
     const double natural = device.logicalDpiX() / 96.0;
@@ -54,6 +56,7 @@ void FormPicture::paint(QWidget& surface, QPagedPaintDevice& device)
     painter.translate(page.left() + (page.width() - surface.width() * scale) / 2, page.top());
     painter.scale(scale, scale);
     surface.render(&painter, QPoint(), QRegion(), kWhole);
+    return painter.end();
 }
 
 QString FormPicture::writePng(QWidget& surface, const QString& path)
@@ -78,7 +81,10 @@ QString FormPicture::writePdf(QWidget& surface, const QString& path, const QPage
         pdf.setPageLayout(page);
         pdf.setCreator(QStringLiteral("Quorvel"));
         pdf.setTitle(surface.windowTitle());
-        paint(surface, pdf);
+        if (!paint(surface, pdf)) {
+            file.cancelWriting();
+            return QStringLiteral("the page could not be drawn");
+        }
     }
     return commit(file);
 }

@@ -14,8 +14,9 @@ namespace designer {
 class FormPicture {
 public:
     static QImage image(QWidget& surface);
-    // Draws the form on one page of `device`, centred at the top.
-    static void paint(QWidget& surface, QPagedPaintDevice& device);
+    // Draws the form on one page of `device`, centred at the top; false
+    // when the device cannot be drawn on (a printer gone, a file unwritable).
+    static bool paint(QWidget& surface, QPagedPaintDevice& device);
 
     // Both write through a temporary file that replaces `path` only when
     // complete; they return the reason of a failure, empty on success.

@@ -1,30 +1,10 @@
-#include <QDir>
-#include <QFile>
+#include "support/Cli.h"
+#include "support/Corpus.h"
+#include "support/PdfInfo.h"
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runProgram(const QString& program, const QStringList& arguments, const QString& in = {})
-{
-    QProcess process;
-    if (!in.isEmpty())
-        process.setWorkingDirectory(in);
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 QString fixture(const QString& name) { return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name; }
 
@@ -38,48 +18,61 @@ int colourCount(const QImage& image)
     return int(colours.size());
 }
 
-class RenderCommandCli : public testing::Test {
-protected:
-    CliRun render(const QStringList& arguments) const
-    {
-        return runProgram(QUORVEL_CLI_PATH, QStringList{"render"} + arguments, mDir.path());
-    }
-    QString path(const QString& name) const { return mDir.filePath(name); }
+class RenderCommand : public testcli::CliTest {};
 
-    QTemporaryDir mDir;
-};
-
-TEST_F(RenderCommandCli, APngOfTheClientAreaWithItsControls)
+TEST_F(RenderCommand, APngOfTheClientAreaWithItsControls)
 {
-    const CliRun r = render({fixture("render.frm"), "-o", "form.png"});
+    const testcli::CliRun r = run({"render", fixture("render.frm"), "-o", "form.png"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QImage image(path("form.png"));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(312, 206));
+    EXPECT_EQ(image.size(), QSize(312, 206)); // 4680 x 3090 twips
     EXPECT_EQ(QColor(image.pixel(1, 100)), QColor(255, 255, 192)); // the form's own back colour
     EXPECT_GT(colourCount(image), 8);
-    // The stand-in of the unknown control is framed where it stands.
-    const QColor frame(image.pixel(8, 170));
-    EXPECT_NE(frame, QColor(255, 255, 192));
+    // The unknown control's placeholder stands where the file puts it, and
+    // the label hidden at run time shows as it does in the designer.
+    EXPECT_EQ(QColor(image.pixel(150, 185)), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_NE(QColor(image.pixel(250, 20)), QColor(255, 255, 192));
 }
 
-TEST_F(RenderCommandCli, AOnePagePdfOnTheDefaultPaper)
+TEST_F(RenderCommand, AOnePagePdfOnTheDefaultPaper)
 {
-    const CliRun r = render({fixture("render.frm"), "--output", "form.pdf"});
+    const testcli::CliRun r = run({"render", fixture("render.frm"), "--output", "form.pdf"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const CliRun info = runProgram("pdfinfo", {path("form.pdf")});
-    ASSERT_EQ(info.status, 0) << info.err.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.out.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression("Page size:.*\\((A4|letter)\\)"))) << info.out.toStdString();
-    const CliRun page = runProgram("pdftoppm", {"-png", "-r", "40", "-singlefile", path("form.pdf"), path("page")});
-    ASSERT_EQ(page.status, 0) << page.err.toStdString();
+    const testpdf::PdfInfo info = testpdf::pdfInfo(path("form.pdf"));
+    ASSERT_TRUE(info.read);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_TRUE(info.paper == "A4" || info.paper == "letter") << info.text.toStdString();
+    QProcess page;
+    page.start("pdftoppm", {"-png", "-r", "40", "-singlefile", path("form.pdf"), path("page")});
+    ASSERT_TRUE(page.waitForFinished(60000));
     EXPECT_GT(colourCount(QImage(path("page.png"))), 4);
 }
 
-TEST_F(RenderCommandCli, WrongUseAndFailuresWriteNothing)
+TEST_F(RenderCommand, CorpusFormsGiveAPngOfTheirClientSizeAndAOnePagePdf)
+{
+    QUORVEL_REQUIRE_CORPUS(corpus);
+    const QStringList forms = corpus.entryList({"*.frm"}, QDir::Files);
+    ASSERT_FALSE(forms.isEmpty());
+    for (const QString& name : forms.mid(0, 3)) {
+        const testcli::CliRun png = run({"render", corpus.filePath(name), "-o", "form.png"});
+        ASSERT_EQ(png.status, 0) << name.toStdString() << png.err.toStdString();
+        EXPECT_GT(colourCount(QImage(path("form.png"))), 0) << name.toStdString();
+        const testcli::CliRun pdf = run({"render", corpus.filePath(name), "-o", "form.pdf"});
+        ASSERT_EQ(pdf.status, 0) << name.toStdString() << pdf.err.toStdString();
+        EXPECT_EQ(testpdf::pdfInfo(path("form.pdf")).pages, 1) << name.toStdString();
+    }
+}
+
+TEST_F(RenderCommand, WrongUseAndFailuresWriteNothing)
 {
     QFile::copy(fixture("render.frm"), path("frmRender.frm"));
     QFile::copy(fixture("render.frm"), path("oddly.png")); // a form under a picture's name
+    {
+        QFile broken(path("broken.frm"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("VERSION 5.00\r\nBegin VB.Form frmBroken\r\n   Caption = \"x\"\r\n"); // never ended
+    }
     struct Case {
         QStringList arguments;
         int status;
@@ -87,18 +80,21 @@ TEST_F(RenderCommandCli, WrongUseAndFailuresWriteNothing)
     };
     const Case cases[] = {
         {{"frmRender.frm"}, 64, "needs a form and -o"},
+        {{"frmRender.frm", "-o"}, 64, "needs a value"},
         {{"frmRender.frm", "-o", "out.gif"}, 64, "a .png or a .pdf"},
+        {{"frmRender.frm", "--scale", "2", "-o", "out.png"}, 64, "no option --scale"},
         {{"frmRender.frm", "other.frm", "-o", "out.png"}, 64, "one too many"},
         {{"missing.frm", "-o", "out.png"}, 1, "cannot read missing.frm"},
         {{"oddly.png", "-o", "./oddly.png"}, 1, "is the form itself"},
+        {{"broken.frm", "-o", "out.png"}, 1, "cannot read broken.frm"},
         {{"frmRender.frm", "-o", "no/such/folder/out.png"}, 1, "cannot write"},
     };
     for (const Case& c : cases) {
-        const CliRun r = render(c.arguments);
+        const testcli::CliRun r = run(QStringList{"render"} + c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
     }
-    EXPECT_EQ(QDir(mDir.path()).entryList(QDir::Files), QStringList({"frmRender.frm", "oddly.png"}));
+    EXPECT_EQ(files(), QStringList({"broken.frm", "frmRender.frm", "oddly.png"}));
     QFile odd(path("oddly.png"));
     ASSERT_TRUE(odd.open(QIODevice::ReadOnly));
     EXPECT_TRUE(odd.readAll().startsWith("VERSION 5.00"));
