@@ -2,7 +2,9 @@
 #include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/PictureBox.h"
-#include "pages/PageDialogs.h"
+#include "controls/commdlg/LumCommDlg.h"
+#include "host/Colors.h"
+#include "host/WindowHandle.h"
 #include "pages/PageParts.h"
 
 namespace pages {
@@ -36,6 +38,7 @@ void StandardColor::Form_Load()
     lstColors = part<host::ListBox>(*this, "lstColors");
     picSample = part<host::PictureBox>(*this, "picSample");
     cmdCustom = part<host::CommandButton>(*this, "cmdCustom");
+    dlgColor = part<controls::LumCommDlg>(*this, "dlgColor");
     for (const QString& name : SystemColorNames())
         lstColors->AddItem(name);
     connect(lstColors, &host::ListBox::Click, this, [this] {
@@ -57,14 +60,17 @@ void StandardColor::showValue(const host::Variant& value)
     lstColors->setListIndex(system && index < lstColors->ListCount() ? index : -1);
 }
 
+// The dialog starts from the colour a system colour stands for now, and
+// keeps its custom colours for as long as the page is open.
 void StandardColor::EditCustomColor()
 {
-    const std::optional<std::int32_t> chosen =
-        PageDialogs::current().chooseColor(currentValue().isEmpty() ? 0 : currentValue().toInt32(), this);
-    if (!chosen)
+    const std::int32_t current = currentValue().isEmpty() ? 0 : currentValue().toInt32();
+    controls::ChooseColorRequest request{.Color = host::fromQColor(host::toQColor(current)),
+                                         .Owner = host::windowHandle(this)};
+    if (!dlgColor->VBChooseColor(request))
         return;
-    showValue(*chosen);
-    edit(host::Variant(*chosen));
+    showValue(request.Color);
+    edit(host::Variant(request.Color));
 }
 
 } // namespace pages

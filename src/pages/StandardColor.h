@@ -1,6 +1,10 @@
 #pragma once
 #include "pages/StandardPage.h"
 
+namespace controls {
+class LumCommDlg;
+}
+
 namespace host {
 class CommandButton;
 class ListBox;
@@ -11,7 +15,8 @@ namespace pages {
 
 // The host's standard Color page: the control's colour properties
 // (BackColor, ForeColor, ForeColorSelected ...), the system colours to pick
-// one from, and the colour dialog for a colour of one's own.
+// one from, and the common dialog control's colour dialog for a colour of
+// one's own.
 class StandardColor : public StandardPage {
     Q_OBJECT
 public:
@@ -30,6 +35,7 @@ private:
     host::ListBox* lstColors = nullptr;
     host::PictureBox* picSample = nullptr;
     host::CommandButton* cmdCustom = nullptr;
+    controls::LumCommDlg* dlgColor = nullptr;
 };
 
 } // namespace pages

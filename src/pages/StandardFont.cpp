@@ -1,6 +1,9 @@
 #include "pages/StandardFont.h"
+#include "controls/commdlg/LumCommDlg.h"
 #include "host/StdFont.h"
+#include "host/WindowHandle.h"
 #include "host/intrinsic/CheckBox.h"
+#include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/ComboBox.h"
 #include "host/intrinsic/Label.h"
 #include "pages/PageParts.h"
@@ -39,6 +42,9 @@ void StandardFont::Form_Load()
     chkUnderline = part<host::CheckBox>(*this, "chkUnderline");
     chkStrikethrough = part<host::CheckBox>(*this, "chkStrikethrough");
     lblSample = part<host::Label>(*this, "lblSample");
+    cmdFont = part<host::CommandButton>(*this, "cmdFont");
+    dlgFont = part<controls::LumCommDlg>(*this, "dlgFont");
+    connect(cmdFont, &host::CommandButton::Click, this, &StandardFont::ChooseFont);
     for (const QString& family : QFontDatabase::families())
         cboFont->AddItem(family);
     for (double size : kSizes)
@@ -54,7 +60,7 @@ void StandardFont::showValue(const host::Variant& value)
     const host::FontRef font = value.isObject() ? value.toFont() : nullptr;
     const bool any = font != nullptr;
     for (QWidget* w : {cboFont->widget(), cboSize->widget(), chkBold->widget(), chkItalic->widget(),
-                       chkUnderline->widget(), chkStrikethrough->widget()})
+                       chkUnderline->widget(), chkStrikethrough->widget(), cmdFont->widget()})
         w->setEnabled(any);
     if (!font)
         return;
@@ -80,6 +86,20 @@ void StandardFont::fontEdited()
     font->Strikethrough = chkStrikethrough->Value() == 1;
     lblSample->setFont(font->clone());
     edit(host::Variant(font));
+}
+
+// The dialog edits a copy in place: the control's own font object changes
+// only when the page applies.
+void StandardFont::ChooseFont()
+{
+    if (!currentValue().isObject() || !currentValue().toFont())
+        return;
+    const host::FontRef font = currentValue().toFont()->clone();
+    controls::ChooseFontRequest request{.CurFont = font, .Owner = host::windowHandle(this)};
+    if (!dlgFont->VBChooseFont(request))
+        return;
+    edit(host::Variant(font));
+    showCurrent();
 }
 
 } // namespace pages

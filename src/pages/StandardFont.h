@@ -1,8 +1,13 @@
 #pragma once
 #include "pages/StandardPage.h"
 
+namespace controls {
+class LumCommDlg;
+}
+
 namespace host {
 class CheckBox;
+class CommandButton;
 class ComboBox;
 class Label;
 } // namespace host
@@ -11,8 +16,8 @@ namespace pages {
 
 // The host's standard Font page: the control's font properties (Font,
 // FontSelected, FontPressed ...), and name, size and styles of the chosen
-// one. An edit makes a new font; the control's font object is not touched
-// until applying.
+// one, or the common dialog control's font dialog for it. An edit makes a
+// new font; the control's font object is not touched until applying.
 class StandardFont : public StandardPage {
     Q_OBJECT
 public:
@@ -24,6 +29,7 @@ protected:
 
 private:
     void fontEdited();
+    void ChooseFont();
 
     host::ComboBox* cboFont = nullptr;
     host::ComboBox* cboSize = nullptr;
@@ -32,6 +38,8 @@ private:
     host::CheckBox* chkUnderline = nullptr;
     host::CheckBox* chkStrikethrough = nullptr;
     host::Label* lblSample = nullptr;
+    host::CommandButton* cmdFont = nullptr;
+    controls::LumCommDlg* dlgFont = nullptr;
 };
 
 } // namespace pages

@@ -32,6 +32,8 @@ protected:
     void edit(const host::Variant& value);
     const host::Variant& currentValue() const;
     bool showing() const { return mShowing; }
+    // Shows the chosen property's value again, its parts reporting no edits.
+    void showCurrent();
 
 private:
     struct Value {
@@ -39,8 +41,6 @@ private:
         host::Variant value;
         bool edited = false;
     };
-    void showCurrent();
-
     host::PropertyKind mKind;
     host::ListBox* lstProperties = nullptr;
     std::vector<Value> mValues;

@@ -1,7 +1,11 @@
+#include "../support/ScriptedCommDlg.h"
 #include "../support/ScriptedMessageBoxes.h"
 #include "PageFixture.h"
 #include "host/Seam.h"
+#include "host/StdFont.h"
 #include "host/StdPicture.h"
+#include "host/intrinsic/ComboBox.h"
+#include "platform/SysColors.h"
 #include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/ListBox.h"
 #include "pages/PageDialogs.h"
@@ -10,6 +14,7 @@
 #include "pages/StandardPicture.h"
 #include <QAbstractButton>
 #include <QTemporaryDir>
+#include <cstring>
 
 using namespace pagetest;
 
@@ -17,9 +22,7 @@ namespace {
 
 class ScriptedDialogs : public pages::PageDialogs {
 public:
-    std::optional<std::int32_t> color;
     QString picture;
-    std::optional<std::int32_t> chooseColor(std::int32_t, QWidget*) override { return color; }
     QString choosePicture(QWidget*) override { return picture; }
 };
 
@@ -33,6 +36,8 @@ protected:
     }
     ScriptedDialogs dialogs;
     host::ScopedSeam<pages::PageDialogs> dialogSeam{dialogs};
+    ScriptedCommDlg commDlg;
+    host::ScopedSeam<platform::CommDlg> commDlgSeam{commDlg};
     ScriptedMessageBoxes boxes;
     host::ScopedSeam<host::MessageBoxes> boxSeam{boxes};
 };
@@ -58,6 +63,42 @@ TEST_F(StandardPages, TheFontPageEditsTheChosenFontOnlyAndOnlyOnApply)
     EXPECT_FALSE(buttons[1]->FontSelected()->Bold);
 }
 
+TEST_F(StandardPages, TheFontDialogEditsACopyThatTheControlGetsOnApply)
+{
+    pages::StandardFont page;
+    page.Load();
+    page.selectControls(selection(buttons));
+    page.choose("Font");
+    const host::FontRef before = buttons[0]->Font();
+    const QString name = before->Name;
+    commDlg.fonts.answer = [](platform::CHOOSEFONT& cf) {
+        platform::LOGFONT& lf = *cf.lpLogFont;
+        lf.lfWeight = 700;
+        std::memset(lf.lfFaceName.data(), 0, lf.lfFaceName.size());
+        std::memcpy(lf.lfFaceName.data(), "Courier New", 11);
+        cf.iPointSize = 140;
+        cf.nFontType = platform::BOLD_FONTTYPE;
+        return 1;
+    };
+    click(page, "cmdFont");
+    EXPECT_EQ(part<host::ComboBox>(page, "cboFont")->Text(), "Courier New");
+    EXPECT_EQ(part<host::ComboBox>(page, "cboSize")->Text(), "14");
+    EXPECT_EQ(part<host::CheckBox>(page, "chkBold")->Value(), 1);
+    EXPECT_EQ(before->Name, name); // the control's own font is not the one edited
+    commDlg.fonts.answer = [](platform::CHOOSEFONT& cf) {
+        cf.iPointSize = 80;
+        return 0;
+    };
+    click(page, "cmdFont");
+    EXPECT_EQ(commDlg.logFontsSent.back().lfWeight, 700); // the dialog opened on the chosen font
+    page.applyChanges();
+    const host::FontRef after = buttons[0]->Font();
+    EXPECT_EQ(after->Name, "Courier New");
+    EXPECT_DOUBLE_EQ(after->Size, 14);
+    EXPECT_TRUE(after->Bold);
+    EXPECT_EQ(before->Name, name);
+}
+
 TEST_F(StandardPages, TheColorPageTakesASystemColourOrOneFromTheDialog)
 {
     pages::StandardColor page;
@@ -69,8 +110,21 @@ TEST_F(StandardPages, TheColorPageTakesASystemColourOrOneFromTheDialog)
     EXPECT_EQ(colours->List(colours->ListIndex()), "Button Face");
     colours->setListIndex(16);
     page.choose("ForeColor");
-    dialogs.color = 0x336699;
+    commDlg.colors.answer = [](platform::CHOOSECOLOR& cc) {
+        cc.rgbResult = 0x336699;
+        return 1;
+    };
     click(page, "cmdCustom");
+    commDlg.colors.answer = [](platform::CHOOSECOLOR& cc) {
+        cc.rgbResult = 0x111111;
+        return 0;
+    };
+    click(page, "cmdCustom"); // a cancel keeps the colour chosen before it
+    ASSERT_EQ(commDlg.colors.received.size(), 2u);
+    EXPECT_EQ(commDlg.colors.received[1].rgbResult, 0x336699);
+    page.choose("BackColor");
+    click(page, "cmdCustom"); // a system colour goes in as what it shows now
+    EXPECT_EQ(commDlg.colors.last().rgbResult, std::int32_t(platform::GetSysColor(16)));
     page.applyChanges();
     EXPECT_EQ(panels[0]->BackColor(), std::int32_t(0x80000010));
     EXPECT_EQ(panels[0]->ForeColor(), 0x336699);
