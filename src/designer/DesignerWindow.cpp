@@ -1,5 +1,6 @@
 #include "designer/DesignerWindow.h"
 #include "designer/FormDocument.h"
+#include "designer/FormPrinter.h"
 #include "designer/PropertiesList.h"
 #include "designer/SelectionOverlay.h"
 #include "host/Form.h"
@@ -16,7 +17,8 @@
 namespace designer {
 
 DesignerWindow::DesignerWindow(const QString& path, QWidget* parent)
-    : QMainWindow(parent), mDocument(std::make_unique<FormDocument>(path))
+    : QMainWindow(parent), mDocument(std::make_unique<FormDocument>(path)),
+      mPrinter(std::make_unique<FormPrinter>(*this))
 {
     mDocument->createAll();
     host::Form& form = mDocument->form();
@@ -38,6 +40,10 @@ DesignerWindow::DesignerWindow(const QString& path, QWidget* parent)
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Save"), QKeySequence::Save, this, &DesignerWindow::Save);
+    file->addSeparator();
+    file->addAction(tr("Page Set&up..."), this, &DesignerWindow::PageSetup);
+    file->addAction(tr("&Print..."), QKeySequence::Print, this, &DesignerWindow::Print);
+    file->addSeparator();
     file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(tr("&Properties..."), QKeySequence(Qt::SHIFT | Qt::Key_F4), this,
@@ -120,6 +126,21 @@ void DesignerWindow::OpenPropertySheet()
         updateTitle();
     });
     sheet.exec();
+}
+
+bool DesignerWindow::PageSetup()
+{
+    return mPrinter->PageSetup();
+}
+
+bool DesignerWindow::Print()
+{
+    mOverlay->hide();
+    const bool printed = mPrinter->Print(mDocument->form());
+    mOverlay->show();
+    mOverlay->raise();
+    mOverlay->setFocus();
+    return printed;
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event)

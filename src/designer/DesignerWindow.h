@@ -9,6 +9,7 @@ class UserControl;
 namespace designer {
 
 class FormDocument;
+class FormPrinter;
 class PropertiesList;
 class SelectionOverlay;
 
@@ -30,6 +31,9 @@ public:
     bool isModified() const;
     bool Save();
     void OpenPropertySheet();
+    bool PageSetup();
+    // The form as designed, without the selection, on one printed page.
+    bool Print();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,6 +46,7 @@ private:
     std::unique_ptr<FormDocument> mDocument;
     SelectionOverlay* mOverlay = nullptr;
     PropertiesList* mProperties = nullptr;
+    std::unique_ptr<FormPrinter> mPrinter;
 };
 
 } // namespace designer
