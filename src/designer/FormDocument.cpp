@@ -5,6 +5,7 @@
 #include "host/FormLoader.h"
 #include "host/PropertyTable.h"
 #include "host/StdFont.h"
+#include "host/StagedFile.h"
 #include "host/StdPicture.h"
 #include "host/TextFile.h"
 #include "host/UserControl.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace designer {
 
@@ -283,14 +283,22 @@ QString FormDocument::textWith(const std::vector<host::UserControl*>& changed)
 QString FormDocument::save(const std::vector<host::UserControl*>& changed, const QString& to)
 {
     const QString text = textWith(changed);
-    if (mFrx.bytes().size() != mFrxOriginalSize) {
-        QSaveFile frx(QFileInfo(to).dir().filePath(frxName()));
-        if (!frx.open(QIODevice::WriteOnly) || frx.write(mFrx.bytes()) != mFrx.bytes().size() || !frx.commit())
-            return frx.errorString();
+    QByteArray bytes;
+    if (const host::TextFile::Status encoded = host::TextFile::encode(text, bytes); !encoded.ok())
+        return encoded.error;
+    // The form names records of its companion: both files change, or neither.
+    std::vector<host::StagedFile> files;
+    if (mFrx.bytes().size() != mFrxOriginalSize)
+        files.push_back(host::StagedFile::write(QFileInfo(to).dir().filePath(frxName()), mFrx.bytes()));
+    files.push_back(host::StagedFile::write(to, bytes));
+    // A failure of the form speaks for itself; one of the companion is named.
+    for (const host::StagedFile& file : files) {
+        if (!file.ok())
+            return &file == &files.back() ? file.error() : QStringLiteral("%1: %2").arg(file.target(), file.error());
     }
-    const host::TextFile::Status status = host::TextFile::write(to, text);
-    if (!status.ok())
-        return status.error;
+    const QString failure = files.size() == 1 ? files.front().commit() : host::StagedFile::commitAll(files);
+    if (!failure.isEmpty())
+        return failure;
     // What was saved is the new original: later saves compare against it.
     mText = text;
     mMap = FormMap::of(mText);

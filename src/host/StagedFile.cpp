@@ -1,112 +1,157 @@
 #include "host/StagedFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "host/FileCalls.h"
+#include "host/FileName.h"
+#include "host/Seam.h"
+
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace host {
 namespace {
 
-namespace fs = std::filesystem;
+FileCalls& calls() { return Seam<FileCalls>::current(); }
 
-fs::path fsPath(const QString& path)
-{
-    return fs::path(QFile::encodeName(path).toStdString());
-}
+QByteArray bytesOf(const QString& path) { return FileName::encode(path); }
 
-QString describe(const std::error_code& code)
-{
-    return QString::fromLocal8Bit(code.message());
-}
-
-// A failed flush leaves QFile without a description; the system's own text
-// ("No space left on device") is still in errno, taken where the call fails.
-QString describeFailure(const QFileDevice& file, int code = errno)
-{
-    const QString message = file.errorString();
-    if (!message.isEmpty() && message != u"Unknown error")
-        return message;
-    return code ? QString::fromLocal8Bit(std::strerror(code)) : QStringLiteral("Unknown error");
-}
+// The system's own words for a failure; empty for none.
+QString describe(int code) { return code ? QString::fromLocal8Bit(std::strerror(code)) : QString(); }
 
 // A hidden name beside target that nothing else uses.
 QString besideTarget(const QString& target, QStringView purpose)
 {
-    const QFileInfo info(target);
-    return info.dir().filePath(QStringLiteral(".%1.%2.%3")
-                                   .arg(info.fileName())
-                                   .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'))
-                                   .arg(purpose));
+    const qsizetype slash = target.lastIndexOf(u'/');
+    const QString random = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+    return target.left(slash + 1) +
+           QStringLiteral(".%1.%2.%3").arg(target.mid(slash + 1), random, purpose.toString());
+}
+
+// The file a chain of links ends at; a link to nothing names the file that
+// writing would create. A loop is left for stat to name.
+QByteArray followLinks(QByteArray path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        QByteArray destination(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(path.constData(), destination.data(), destination.size());
+        if (size < 0)
+            return path;
+        destination.truncate(size);
+        path = destination.startsWith('/') ? destination : path.left(path.lastIndexOf('/') + 1) + destination;
+    }
+    return path;
 }
 
 // Writing through a link replaces the file it names, not the link. An
 // existing target must be a file the user may change: folders and devices
 // are no forms, and a read-only file (a source-control tool's way of saying
 // "not checked out") stays untouched even for the superuser.
-QString resolveTarget(const QString& given, QString& resolved, std::optional<fs::perms>& permissions)
+QString resolveTarget(const QString& given, QString& resolved, std::optional<mode_t>& mode)
 {
-    const QFileInfo info(given);
-    resolved = given;
-    if (info.isSymLink()) {
-        resolved = info.canonicalFilePath();
-        if (resolved.isEmpty())
-            resolved = info.symLinkTarget();
-    }
-    std::error_code code;
-    const fs::file_status status = fs::status(fsPath(resolved), code);
-    if (status.type() == fs::file_type::not_found)
-        return {};
-    if (code)
-        return describe(code);
-    if (status.type() == fs::file_type::directory)
-        return describe(std::make_error_code(std::errc::is_a_directory));
-    if (status.type() != fs::file_type::regular)
+    const QByteArray path = followLinks(bytesOf(given));
+    resolved = FileName::decode(path);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return errno == ENOENT ? QString() : describe(errno);
+    if (S_ISDIR(info.st_mode))
+        return describe(EISDIR);
+    if (!S_ISREG(info.st_mode))
         return QStringLiteral("Not a regular file");
-    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((status.permissions() & anyWrite) == fs::perms::none)
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return QStringLiteral("The file is read-only");
-    if (!QFileInfo(resolved).isWritable())
-        return describe(std::make_error_code(std::errc::permission_denied));
-    permissions = status.permissions();
+    if (::access(path.constData(), W_OK) != 0)
+        return describe(errno);
+    mode = info.st_mode & 07777;
     return {};
 }
+
+// A file open for reading that is known to be a regular one: a pipe would
+// block the copy and a device would never end.
+class Source {
+public:
+    explicit Source(const QString& path)
+        : mFd(::open(bytesOf(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK))
+    {
+        struct stat info {};
+        if (mFd < 0 || ::fstat(mFd, &info) != 0)
+            mError = describe(errno);
+        else if (!S_ISREG(info.st_mode))
+            mError = QStringLiteral("Not a regular file");
+    }
+    ~Source()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    const QString& error() const { return mError; }
+
+    QString copyTo(const StagedFile::Sink& put) const
+    {
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t size = ::read(mFd, block.data(), std::size_t(block.size()));
+            if (size < 0 && errno == EINTR)
+                continue;
+            if (size <= 0)
+                return size < 0 ? describe(errno) : QString();
+            if (QString failure = put(block.constData(), size); !failure.isEmpty())
+                return failure;
+        }
+    }
+
+private:
+    int mFd;
+    QString mError;
+};
 
 } // namespace
 
 StagedFile StagedFile::stage(const QString& target, const Producer& produce)
 {
     QString resolved;
-    std::optional<fs::perms> permissions;
-    if (QString refusal = resolveTarget(target, resolved, permissions); !refusal.isEmpty())
+    std::optional<mode_t> mode;
+    if (QString refusal = resolveTarget(target, resolved, mode); !refusal.isEmpty())
         return refused(target, refusal);
     StagedFile staged;
     staged.mTarget = resolved;
-    staged.mCreated = !permissions.has_value();
-    QFile temporary;
-    do {
-        temporary.setFileName(besideTarget(staged.mTarget, u"new"));
-    } while (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly) && temporary.exists());
-    if (!temporary.isOpen()) {
-        staged.mError = describeFailure(temporary);
+    staged.mCreated = !mode.has_value();
+    int fd = -1;
+    int created = EEXIST;
+    for (int attempt = 0; attempt < 100 && created == EEXIST; ++attempt) {
+        staged.mTemporary = besideTarget(resolved, u"new");
+        created = calls().create(bytesOf(staged.mTemporary), fd);
+    }
+    if (created != 0) {
+        staged.mTemporary.clear();
+        staged.mError = describe(created);
         return staged;
     }
-    staged.mTemporary = temporary.fileName();
-    staged.mError = produce(temporary);
-    if (staged.ok() && !temporary.flush())
-        staged.mError = describeFailure(temporary);
-    temporary.close();
-    std::error_code code;
-    if (staged.ok() && permissions)
-        fs::permissions(fsPath(staged.mTemporary), *permissions, code);
-    if (staged.ok() && code)
-        staged.mError = describe(code);
+    const Sink put = [fd](const char* data, qsizetype size) {
+        return describe(calls().write(fd, data, std::size_t(size)));
+    };
+    QString error = produce(put);
+    if (error.isEmpty() && mode)
+        error = describe(calls().setMode(fd, *mode));
+    if (error.isEmpty())
+        error = describe(calls().sync(fd));
+    const int closed = calls().close(fd);
+    if (error.isEmpty())
+        error = describe(closed);
+    staged.mError = error;
     if (!staged.ok())
         staged.removeTemporary();
     return staged;
@@ -122,30 +167,15 @@ StagedFile StagedFile::refused(const QString& target, const QString& error)
 
 StagedFile StagedFile::write(const QString& target, const QByteArray& bytes)
 {
-    return stage(target, [&bytes](QFile& temporary) {
-        return temporary.write(bytes) == bytes.size() ? QString() : describeFailure(temporary);
-    });
+    return stage(target, [&bytes](const Sink& put) { return put(bytes.constData(), bytes.size()); });
 }
 
 StagedFile StagedFile::copy(const QString& from, const QString& target)
 {
-    if (!QFileInfo(from).isFile())
-        return refused(target, QFileInfo::exists(from) ? QStringLiteral("Not a regular file")
-                                                       : describe(std::make_error_code(std::errc::no_such_file_or_directory)));
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return refused(target, describeFailure(source));
-    return stage(target, [&source](QFile& temporary) {
-        constexpr qint64 Chunk = 1 << 20;
-        while (!source.atEnd()) {
-            const QByteArray block = source.read(Chunk);
-            if (source.error() != QFileDevice::NoError)
-                return describeFailure(source);
-            if (temporary.write(block) != block.size())
-                return describeFailure(temporary);
-        }
-        return QString();
-    });
+    const Source source(from);
+    if (!source.error().isEmpty())
+        return refused(target, source.error());
+    return stage(target, [&source](const Sink& put) { return source.copyTo(put); });
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept { *this = std::move(other); }
@@ -168,8 +198,7 @@ StagedFile::~StagedFile() { removeTemporary(); }
 void StagedFile::removeTemporary()
 {
     if (!mTemporary.isEmpty())
-        QFile::remove(mTemporary);
-    mTemporary.clear();
+        calls().remove(bytesOf(std::exchange(mTemporary, {})));
 }
 
 // A hard link keeps the old content under a second name at no cost; where
@@ -179,27 +208,23 @@ QString StagedFile::keepOld()
     if (mCreated)
         return {};
     mBackup = besideTarget(mTarget, u"old");
+    if (calls().link(bytesOf(mTarget), bytesOf(mBackup)) == 0)
+        return {};
     std::error_code code;
-    fs::create_hard_link(fsPath(mTarget), fsPath(mBackup), code);
+    std::filesystem::copy_file(bytesOf(mTarget).toStdString(), bytesOf(mBackup).toStdString(), code);
     if (code) {
-        code.clear();
-        fs::copy_file(fsPath(mTarget), fsPath(mBackup), code);
-    }
-    if (code) {
-        QFile::remove(mBackup);
-        mBackup.clear();
-        return describe(code);
+        calls().remove(bytesOf(std::exchange(mBackup, {})));
+        return QString::fromLocal8Bit(code.message());
     }
     return {};
 }
 
 void StagedFile::putBack()
 {
-    std::error_code code;
     if (!mBackup.isEmpty())
-        fs::rename(fsPath(mBackup), fsPath(mTarget), code);
+        calls().rename(bytesOf(mBackup), bytesOf(mTarget));
     else if (mCreated)
-        fs::remove(fsPath(mTarget), code);
+        calls().remove(bytesOf(mTarget));
     mBackup.clear();
 }
 
@@ -211,12 +236,10 @@ QString StagedFile::moveIntoPlace(bool undoable)
         if (QString failure = keepOld(); !failure.isEmpty())
             return failure;
     }
-    std::error_code code;
-    fs::rename(fsPath(mTemporary), fsPath(mTarget), code);
-    if (code) {
+    if (const int moved = calls().rename(bytesOf(mTemporary), bytesOf(mTarget)); moved != 0) {
         if (!mBackup.isEmpty())
-            QFile::remove(std::exchange(mBackup, {}));
-        return mError = describe(code);
+            calls().remove(bytesOf(std::exchange(mBackup, {})));
+        return mError = describe(moved);
     }
     mTemporary.clear();
     return {};
@@ -236,7 +259,7 @@ QString StagedFile::commitAll(std::span<StagedFile> files)
     }
     for (StagedFile& file : files) {
         if (!file.mBackup.isEmpty())
-            QFile::remove(std::exchange(file.mBackup, {}));
+            calls().remove(bytesOf(std::exchange(file.mBackup, {})));
     }
     return {};
 }

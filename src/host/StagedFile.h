@@ -4,16 +4,18 @@
 #include <functional>
 #include <span>
 
-class QFile;
-
 namespace host {
 
 // A file's new content, written in full to a temporary file in its target's
 // folder and moved over the target only on commit, so a failure never leaves
 // a half-written file. What is never committed is removed when the object
 // goes away. Failures are the system's own descriptions; nothing throws.
+// Every call that changes the disk goes through Seam<FileCalls>.
 class StagedFile {
 public:
+    // Puts bytes into the temporary; returns the failure, empty when done.
+    using Sink = std::function<QString(const char* data, qsizetype size)>;
+
     // Writes bytes beside target. An existing target must be a regular file
     // that is not read-only; a link is followed, so the file it names is
     // replaced and the link stays. The result keeps the target's permission
@@ -41,7 +43,7 @@ public:
     QString commit() { return moveIntoPlace(false); }
 
 private:
-    using Producer = std::function<QString(QFile& temporary)>;
+    using Producer = std::function<QString(const Sink& put)>;
 
     StagedFile() = default;
     static StagedFile refused(const QString& target, const QString& error);

@@ -4,6 +4,7 @@
 #include "support/Cli.h"
 #include "support/Corpus.h"
 #include "support/Files.h"
+#include "support/FolderSnapshot.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -39,25 +40,6 @@ const char* const kProjectFile =
 const QStringList kMembers = {"proj/Forms/ledger.frm", "proj/Forms/cafe.frm", "proj/Controls/Meter.ctl",
                               "proj/Pages/MeterPage.pag", "proj/Report.dsr"};
 
-using Snapshot = QMap<QString, QByteArray>;
-
-// The paths that differ between two snapshots, for a readable failure.
-std::string changes(const Snapshot& before, const Snapshot& after)
-{
-    QStringList changed;
-    for (auto it = before.begin(); it != before.end(); ++it) {
-        if (!after.contains(it.key()))
-            changed << "removed " + it.key();
-        else if (after[it.key()] != it.value())
-            changed << "changed " + it.key();
-    }
-    for (auto it = after.begin(); it != after.end(); ++it) {
-        if (!before.contains(it.key()))
-            changed << "added " + it.key();
-    }
-    return changed.join(", ").toStdString();
-}
-
 class BatchTuneTest : public CliTest {
 protected:
     void SetUp() override { makeProject("proj"); }
@@ -78,17 +60,7 @@ protected:
                                           "   Begin OtherKit.Chart chtSales\r\n   End\r\nEnd\r\n");
     }
 
-    // Every file below the test folder, hidden ones too, with its bytes.
-    Snapshot snapshot() const
-    {
-        Snapshot all;
-        QDirIterator it(mDir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            all.insert(QDir(mDir.path()).relativeFilePath(file), it.fileInfo().isFile() ? contentOf(file) : "<folder>");
-        }
-        return all;
-    }
+    Snapshot snapshot() const { return snapshotOf(mDir.path()); }
 
     // What a single-file run makes of each member; a member without the
     // qualifier is refused there and so stays as it is.

@@ -1,4 +1,6 @@
+#include "support/FailingFileCalls.h"
 #include "support/Files.h"
+#include "support/FolderSnapshot.h"
 #include "support/CommandButtons.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedCommDlg.h"
@@ -207,6 +209,38 @@ TEST_F(TunerTest, FailedCopyWarnsAndKeepsTheOldPath)
     EXPECT_EQ(boxes.shown[1].buttons, host::vbmsg::Exclamation);
     EXPECT_FALSE(boxes.shown[1].prompt.isEmpty());
     EXPECT_EQ(text("txtForm")->Text(), form);
+}
+
+// A step of Save that fails, in writing the form or in copying its companion
+// after it, is shown with the system's words; the file it was writing is as
+// it was and nothing is left beside it.
+TEST_F(TunerTest, AFailedWriteWarnsWithTheSystemsWordsAndKeepsTheOldFile)
+{
+    load();
+    const QString saved = dir.filePath("Copy.frm");
+    for (const testfiles::Fault& fault : testfiles::kWriteFaults) {
+        for (const int nth : {1, 2}) {
+            if (fault.nth > 1)
+                continue;
+            SCOPED_TRACE(std::string(fault.what) + (nth == 1 ? " in the form" : " in the companion"));
+            write(saved, "previous form");
+            write(dir.filePath("Copy.frx"), "previous companion");
+            testfiles::Snapshot expected = testfiles::snapshotOf(dir.path());
+            if (nth == 2)
+                expected[QFileInfo(saved).fileName()] = kForm + "\r\n";
+            testfiles::FailingFileCalls calls(fault.step, fault.error, nth);
+            host::ScopedSeam<host::FileCalls> seam(calls);
+            boxes.shown.clear();
+            boxes.answers = {host::vbmsg::Yes};
+            files.answers.push_back(saved);
+            click(1);
+            ASSERT_FALSE(boxes.shown.empty());
+            EXPECT_EQ(boxes.shown.back().title, "Error!");
+            EXPECT_TRUE(boxes.shown.back().prompt.contains(calls.message())) << boxes.shown.back().prompt.toStdString();
+            EXPECT_EQ(testfiles::changes(expected, testfiles::snapshotOf(dir.path())), "");
+            EXPECT_EQ(text("txtForm")->Text(), form);
+        }
+    }
 }
 
 TEST_F(TunerTest, SaveBeforeLoadWritesInstructionsAndFailsTheCopy)

@@ -1,9 +1,11 @@
 #include "host/StagedFile.h"
+#include "support/FailingFileCalls.h"
 #include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -98,4 +100,30 @@ TEST_F(StagedFileTest, AFailedMoveUndoesTheMovesBeforeIt)
     EXPECT_EQ(entries(), QStringList({"a.frm", "b.frx", "blocked.frm"}));
     ASSERT_EQ(StagedFile::copy(path("b.frx"), path("copy.frx")).commit(), "");
     EXPECT_EQ(contentOf(path("copy.frx")), allBytes());
+}
+
+// Each step of a write failing as the system would: the failure carries the
+// system's words, and the folder is as it was, whether one file or two were
+// on their way.
+TEST_F(StagedFileTest, AFailingStepLeavesEverythingAsItWas)
+{
+    put(path("a.frm"), "a old");
+    for (const Fault& fault : kWriteFaults) {
+        SCOPED_TRACE(fault.what);
+        FailingFileCalls calls(fault.step, fault.error, fault.nth);
+        host::ScopedSeam<host::FileCalls> seam(calls);
+        if (fault.nth <= 1) {
+            StagedFile single = StagedFile::write(path("a.frm"), "a new");
+            EXPECT_EQ(single.ok() ? single.commit() : single.error(), calls.message());
+        }
+        std::vector<StagedFile> files;
+        files.push_back(StagedFile::write(path("a.frm"), "a new"));
+        files.push_back(StagedFile::copy(path("a.frm"), path("b.frm")));
+        const auto failed = std::find_if(files.begin(), files.end(), [](const StagedFile& f) { return !f.ok(); });
+        const QString failure = failed != files.end() ? failed->error() : StagedFile::commitAll(files);
+        EXPECT_TRUE(failure.endsWith(calls.message())) << failure.toStdString();
+        files.clear();
+        EXPECT_EQ(contentOf(path("a.frm")), "a old");
+        EXPECT_EQ(entries(), QStringList{"a.frm"});
+    }
 }

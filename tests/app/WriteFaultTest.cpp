@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+#include "controls/ControlClasses.h"
+#include "support/FailingFileCalls.h"
+#include "support/Files.h"
+#include "support/FolderSnapshot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace testfiles;
+
+namespace {
+
+const QByteArray kForm = "VERSION 5.00\r\n"
+                         "Begin VB.Form frmLedger\r\n"
+                         "   Begin OldKit.Knob knbGain\r\n"
+                         "   End\r\n"
+                         "End\r\n";
+
+// The command lines that write, each over files that already exist. A
+// caption with a line break goes to the form's companion, so `set` writes
+// both files as the designer does.
+const struct WritePath {
+    const char* what;
+    QStringList arguments;
+    bool writesTwo;
+} kPaths[] = {
+    {"tune -o", {"tune", "f.frm", "--project", "N", "--all", "-o", "out.frm"}, false},
+    {"tune in place", {"tune", "f.frm", "--project", "N", "--all", "--in-place"}, false},
+    {"tune with companion", {"tune", "f.frm", "--project", "N", "--all", "-o", "out.frm", "--copy-frx"}, true},
+    {"tune several", {"tune", "f.frm", "g.frm", "--project", "N", "--all", "--in-place"}, true},
+    {"set in place", {"set", "designed.frm", "cmdAction(1)", "Caption=two\rlines", "--in-place"}, true},
+};
+
+class WriteFaultTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        controls::registerControlClasses();
+        for (const char* name : {"f.frm", "g.frm"})
+            put(path(name), kForm);
+        put(path("f.frx"), allBytes());
+        put(path("out.frm"), "previous form");
+        put(path("out.frx"), "previous companion");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/designed.frm"), path("designed.frm")));
+        put(path("designed.frx"), "");
+    }
+    QString path(const QString& name) const { return mDir.filePath(name); }
+
+    // The command run in this process, so that the file seam reaches it.
+    int run(QStringList arguments, QString& err) const
+    {
+        for (QString& argument : arguments) {
+            if (argument.endsWith(u".frm"))
+                argument = path(argument);
+        }
+        QString out;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        return app::CommandLine(outStream, errStream).run(arguments);
+    }
+
+    QTemporaryDir mDir;
+};
+
+} // namespace
+
+TEST_F(WriteFaultTest, EveryCommandLineWriteFailsWithTheSystemsWordsAndChangesNothing)
+{
+    for (const WritePath& writePath : kPaths) {
+        for (const Fault& fault : kWriteFaults) {
+            if (fault.nth > 1 && !writePath.writesTwo)
+                continue;
+            SCOPED_TRACE(std::string(writePath.what) + ", " + fault.what);
+            const Snapshot before = snapshotOf(mDir.path());
+            FailingFileCalls calls(fault.step, fault.error, fault.nth);
+            host::ScopedSeam<host::FileCalls> seam(calls);
+            QString err;
+            EXPECT_EQ(run(writePath.arguments, err), app::CommandLine::Failed);
+            EXPECT_GT(calls.failures(), 0);
+            EXPECT_TRUE(err.contains(calls.message())) << err.toStdString();
+            EXPECT_EQ(changes(before, snapshotOf(mDir.path())), "");
+        }
+    }
+}
