@@ -1,6 +1,11 @@
 #include "host/SettingsStore.h"
+#include "host/IniFile.h"
+#include "host/StagedFile.h"
+#include "host/TextFile.h"
+
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -15,22 +20,18 @@ bool named(const QString& appName, const QString& section, const QString& key)
     return !appName.isEmpty() && !section.isEmpty() && !key.isEmpty();
 }
 
-// Sections and keys are names, not paths: a slash in one must not open a
-// nested group of the INI file.
-QString entryPath(const QString& section, const QString& key)
+// The store's content; a missing file is an empty store. Only a regular
+// file of modest size is read: a pipe in its place would block every
+// window's start, and a device would be replaced by the next save.
+QString load(const QString& file, IniFile& ini)
 {
-    auto plain = [](QString s) { return s.replace(u'/', u'_').replace(u'\\', u'_'); };
-    return plain(section) + u'/' + plain(key);
-}
-
-// The store's file is only ever a regular file of modest size: a pipe in its
-// place would block every window's start, and a device would be replaced.
-bool usable(const QString& file)
-{
+    QByteArray bytes;
+    const TextFile::Status read = TextFile::readBytes(file, MaxStoreBytes, bytes);
     const QFileInfo info(file);
-    if (!info.exists())
-        return !info.isSymLink(); // a link loop or a link to nothing is no store
-    return info.isFile() && info.size() <= MaxStoreBytes;
+    if (!read.ok() && (info.exists() || info.isSymLink()))
+        return read.error;
+    ini = IniFile::parse(bytes);
+    return {};
 }
 
 } // namespace
@@ -55,27 +56,31 @@ QString SettingsStore::fileFor(const QString& appName) const
 QString SettingsStore::GetSetting(const QString& appName, const QString& section, const QString& key,
                                   const QString& defaultValue) const
 {
-    if (!named(appName, section, key) || !usable(fileFor(appName)))
+    if (!named(appName, section, key))
         return defaultValue;
-    const QSettings settings(fileFor(appName), QSettings::IniFormat);
-    const QVariant value = settings.value(entryPath(section, key));
-    if (!value.isValid())
+    IniFile ini;
+    if (!load(fileFor(appName), ini).isEmpty())
         return defaultValue;
-    // A hand-edited value with a comma reads back as a list; keep the text.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return ini.value(section, key).value_or(defaultValue);
 }
 
 bool SettingsStore::SaveSetting(const QString& appName, const QString& section, const QString& key,
                                 const QString& value)
 {
-    if (!named(appName, section, key) || !usable(fileFor(appName)))
+    mError.clear();
+    if (!named(appName, section, key))
         return false;
-    QSettings settings(fileFor(appName), QSettings::IniFormat);
-    settings.setValue(entryPath(section, key), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const QString file = fileFor(appName);
+    IniFile ini;
+    QString failure = load(file, ini);
+    if (failure.isEmpty()) {
+        ini.setValue(section, key, value);
+        QDir().mkpath(mFolder); // a failure here is the write's to report
+        failure = StagedFile::write(file, ini.bytes()).commit();
+    }
+    if (!failure.isEmpty())
+        mError = QStringLiteral("%1: %2").arg(file, failure);
+    return failure.isEmpty();
 }
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key, const QString& defaultValue)
@@ -83,9 +88,15 @@ QString GetSetting(const QString& appName, const QString& section, const QString
     return Seam<SettingsStore>::current().GetSetting(appName, section, key, defaultValue);
 }
 
+// A window's place that cannot be kept is no reason to stop anyone; it is
+// said on stderr, where whoever set up the machine looks.
 bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value)
 {
-    return Seam<SettingsStore>::current().SaveSetting(appName, section, key, value);
+    SettingsStore& store = Seam<SettingsStore>::current();
+    const bool saved = store.SaveSetting(appName, section, key, value);
+    if (!saved && !store.error().isEmpty())
+        qWarning().noquote() << QStringLiteral("cannot keep a setting: %1").arg(store.error());
+    return saved;
 }
 
 } // namespace host

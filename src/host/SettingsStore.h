@@ -21,11 +21,14 @@ public:
     // The stored text, or `defaultValue` when the key (or its section or file) is missing.
     QString GetSetting(const QString& appName, const QString& section, const QString& key,
                        const QString& defaultValue = {}) const;
-    // False when the value could not be written (or a name is empty).
+    // False when the value could not be written (or a name is empty); the
+    // file is then as it was, and error() says why in the system's words.
     bool SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
+    const QString& error() const { return mError; }
 
 private:
     QString mFolder;
+    QString mError;
 };
 
 // The program's calls, on the current store.

@@ -1,4 +1,6 @@
 #include "host/SettingsStore.h"
+#include "support/FailingFileCalls.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,4 +34,26 @@ TEST(SettingsStore, KeepsToARegularFileOfModestSize)
     ASSERT_EQ(::stat(QFile::encodeName(store.fileFor("Pipe")).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(QFileInfo(store.fileFor("Big")).size(), 18 + (2 << 20));
+}
+
+// A save that fails at any step says why in the system's words and leaves
+// the file as it was, with nothing beside it.
+TEST(SettingsStore, AFailedSaveKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.path());
+    ASSERT_TRUE(store.SaveSetting("Quorvel", "frmTuner", "Left", "120"));
+    const QByteArray before = testfiles::contentOf(store.fileFor("Quorvel"));
+    for (const testfiles::Fault& fault : testfiles::kWriteFaults) {
+        if (fault.nth > 1)
+            continue;
+        SCOPED_TRACE(fault.what);
+        testfiles::FailingFileCalls calls(fault.step, fault.error);
+        host::ScopedSeam<host::FileCalls> seam(calls);
+        EXPECT_FALSE(store.SaveSetting("Quorvel", "frmTuner", "Left", "240"));
+        EXPECT_EQ(store.error(), store.fileFor("Quorvel") + ": " + calls.message());
+        EXPECT_EQ(testfiles::contentOf(store.fileFor("Quorvel")), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quorvel.ini"});
+    }
+    EXPECT_EQ(store.GetSetting("Quorvel", "frmTuner", "Left"), "120");
 }
