@@ -169,7 +169,8 @@ namespace {
 void parseKeyValue(const DefinitionReader& reader, const QString& line, int lineNumber, PropertyBag& bag)
 {
     const qsizetype eq = line.indexOf(u'=');
-    if (eq <= 0)
+    // A quote in a key would open a text that runs over the lines after it.
+    if (eq <= 0 || line.left(eq).contains(u'"'))
         throw syntaxError(lineNumber, QStringLiteral("expected Key = Value"));
     try {
         bag.put(line.left(eq).trimmed(), reader.parseValue(line.mid(eq + 1)));
@@ -202,9 +203,20 @@ PropertyBag parseGroup(const DefinitionReader& reader, Cursor& c, QStringList& l
     throw syntaxError(c.lineNumber(), QStringLiteral("missing EndProperty"));
 }
 
+// The words of a Begin or BeginProperty line, parted by any blanks, tabs
+// included, as the line's ends are trimmed of them. A quote would open a
+// text that runs over the lines after it, so no word may hold one.
+QStringList headerWords(const QString& line, int lineNumber)
+{
+    const QStringList words = line.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (line.contains(u'"'))
+        throw syntaxError(lineNumber, QStringLiteral("a quote in a Begin line"));
+    return words;
+}
+
 Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& header)
 {
-    const QStringList words = header.split(u' ', Qt::SkipEmptyParts);
+    const QStringList words = headerWords(header, c.lineNumber());
     if (words.size() < 3)
         throw syntaxError(c.lineNumber(), QStringLiteral("expected Begin Class Name"));
     Definition def;
@@ -217,7 +229,7 @@ Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& 
         if (line == QLatin1String("End"))
             return def;
         if (line.startsWith(QLatin1String("BeginProperty"))) {
-            const QStringList g = line.split(u' ', Qt::SkipEmptyParts);
+            const QStringList g = headerWords(line, c.lineNumber());
             if (g.size() < 2)
                 throw syntaxError(c.lineNumber(), QStringLiteral("property group without a name"));
             QStringList lines;

@@ -186,3 +186,39 @@ TEST(DefinitionReader, ReadsDefinitionFilesInTheFormsCodePage)
     EXPECT_EQ(FormLoader::readDefinition(path).properties.ReadProperty("Caption").toString(),
               QString::fromUtf8("Café €"));
 }
+
+// What the round-trip fuzzer once found: a header parted by a form feed,
+// quotes where a name or key stands. Each is read as the same tree after
+// being written, or refused with the line it is on; none is half-read.
+TEST(DefinitionReader, WhatItReadsItWritesBackOrItRefuses)
+{
+    const struct {
+        const char* fixture;
+        const char* className; // empty: refused
+        const char* name;
+    } cases[] = {
+        {"blank-in-header.frm", "V", "0"},
+        {"quote-in-header.frm", "", ""},
+        {"quote-in-key.frm", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const QString text = QString::fromLatin1(
+            testfiles::contentOf(QStringLiteral(QUORVEL_FIXTURE_DIR "/fuzz/Definition/") + c.fixture));
+        if (!*c.className) {
+            EXPECT_THROW(DefinitionReader().parse(text), VbError);
+            continue;
+        }
+        const Definition read = DefinitionReader().parse(text);
+        EXPECT_EQ(read.className, c.className);
+        EXPECT_EQ(read.name, c.name);
+        const QString written = DefinitionWriter::write(read);
+        const Definition again = DefinitionReader().parse(written);
+        EXPECT_EQ(again.name, read.name);
+        EXPECT_EQ(DefinitionWriter::write(again), written);
+    }
+    // A tab parts the words of a group's line as a blank does.
+    const Definition form = DefinitionReader().parse("Begin VB.Form\tf\r\nBeginProperty\tBox\tx\r\nA = 1\r\n"
+                                                     "EndProperty\r\nEnd\r\n");
+    EXPECT_TRUE(form.properties.contains("Box"));
+}
