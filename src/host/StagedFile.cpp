@@ -3,12 +3,12 @@
 #include "host/FileCalls.h"
 #include "host/FileName.h"
 #include "host/Seam.h"
+#include "host/SourceFile.h"
 
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
@@ -76,48 +76,6 @@ QString resolveTarget(const QString& given, QString& resolved, std::optional<mod
     return {};
 }
 
-// A file open for reading that is known to be a regular one: a pipe would
-// block the copy and a device would never end.
-class Source {
-public:
-    explicit Source(const QString& path)
-        : mFd(::open(bytesOf(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK))
-    {
-        struct stat info {};
-        if (mFd < 0 || ::fstat(mFd, &info) != 0)
-            mError = describe(errno);
-        else if (!S_ISREG(info.st_mode))
-            mError = QStringLiteral("Not a regular file");
-    }
-    ~Source()
-    {
-        if (mFd >= 0)
-            ::close(mFd);
-    }
-    Source(const Source&) = delete;
-    Source& operator=(const Source&) = delete;
-
-    const QString& error() const { return mError; }
-
-    QString copyTo(const StagedFile::Sink& put) const
-    {
-        QByteArray block(1 << 20, Qt::Uninitialized);
-        for (;;) {
-            const ssize_t size = ::read(mFd, block.data(), std::size_t(block.size()));
-            if (size < 0 && errno == EINTR)
-                continue;
-            if (size <= 0)
-                return size < 0 ? describe(errno) : QString();
-            if (QString failure = put(block.constData(), size); !failure.isEmpty())
-                return failure;
-        }
-    }
-
-private:
-    int mFd;
-    QString mError;
-};
-
 } // namespace
 
 StagedFile StagedFile::stage(const QString& target, const Producer& produce)
@@ -172,10 +130,10 @@ StagedFile StagedFile::write(const QString& target, const QByteArray& bytes)
 
 StagedFile StagedFile::copy(const QString& from, const QString& target)
 {
-    const Source source(from);
+    SourceFile source(from);
     if (!source.error().isEmpty())
         return refused(target, source.error());
-    return stage(target, [&source](const Sink& put) { return source.copyTo(put); });
+    return stage(target, [&source](const Sink& put) { return source.readBlocks(put); });
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept { *this = std::move(other); }

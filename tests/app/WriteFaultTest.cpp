@@ -13,12 +13,6 @@ using namespace testfiles;
 
 namespace {
 
-const QByteArray kForm = "VERSION 5.00\r\n"
-                         "Begin VB.Form frmLedger\r\n"
-                         "   Begin OldKit.Knob knbGain\r\n"
-                         "   End\r\n"
-                         "End\r\n";
-
 // The command lines that write, each over files that already exist. A
 // caption with a line break goes to the form's companion, so `set` writes
 // both files as the designer does.
@@ -40,14 +34,15 @@ protected:
     {
         controls::registerControlClasses();
         for (const char* name : {"f.frm", "g.frm"})
-            put(path(name), kForm);
+            ASSERT_TRUE(QFile::copy(fixture("ledger.frm"), path(name)));
         put(path("f.frx"), allBytes());
         put(path("out.frm"), "previous form");
         put(path("out.frx"), "previous companion");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/designed.frm"), path("designed.frm")));
+        ASSERT_TRUE(QFile::copy(fixture("designed.frm"), path("designed.frm")));
         put(path("designed.frx"), "");
     }
     QString path(const QString& name) const { return mDir.filePath(name); }
+    static QString fixture(const QString& name) { return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name; }
 
     // The command run in this process, so that the file seam reaches it.
     int run(QStringList arguments, QString& err) const
