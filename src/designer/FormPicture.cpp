@@ -1,9 +1,10 @@
 #include "designer/FormPicture.h"
+#include "host/StagedFile.h"
+#include <QBuffer>
 #include <QApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace designer {
@@ -21,13 +22,6 @@ void ready(QWidget& surface)
         surface.show();
     }
     QApplication::processEvents();
-}
-
-QString commit(QSaveFile& file)
-{
-    if (!file.commit())
-        return file.errorString();
-    return {};
 }
 
 } // namespace
@@ -59,34 +53,32 @@ bool FormPicture::paint(QWidget& surface, QPagedPaintDevice& device)
     return painter.end();
 }
 
+// Pictures are written as every other file: refused onto anything but a
+// regular file, and in place only when complete.
 QString FormPicture::writePng(QWidget& surface, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!image(surface).save(&file, "PNG")) {
-        file.cancelWriting();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image(surface).save(&buffer, "PNG"))
         return QStringLiteral("the picture could not be encoded");
-    }
-    return commit(file);
+    return host::StagedFile::write(path, bytes).commit();
 }
 
 QString FormPicture::writePdf(QWidget& surface, const QString& path, const QPageLayout& page)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setPageLayout(page);
         pdf.setCreator(QStringLiteral("Quorvel"));
         pdf.setTitle(surface.windowTitle());
-        if (!paint(surface, pdf)) {
-            file.cancelWriting();
+        if (!paint(surface, pdf))
             return QStringLiteral("the page could not be drawn");
-        }
     }
-    return commit(file);
+    return host::StagedFile::write(path, bytes).commit();
 }
 
 } // namespace designer

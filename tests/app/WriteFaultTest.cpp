@@ -26,6 +26,8 @@ const struct WritePath {
     {"tune with companion", {"tune", "f.frm", "--project", "N", "--all", "-o", "out.frm", "--copy-frx"}, true},
     {"tune several", {"tune", "f.frm", "g.frm", "--project", "N", "--all", "--in-place"}, true},
     {"set in place", {"set", "designed.frm", "cmdAction(1)", "Caption=two\rlines", "--in-place"}, true},
+    {"render a picture", {"render", "designed.frm", "-o", "out.png"}, false},
+    {"render a page", {"render", "designed.frm", "-o", "out.pdf"}, false},
 };
 
 class WriteFaultTest : public testing::Test {
@@ -38,6 +40,8 @@ protected:
         put(path("f.frx"), allBytes());
         put(path("out.frm"), "previous form");
         put(path("out.frx"), "previous companion");
+        put(path("out.png"), "previous picture");
+        put(path("out.pdf"), "previous page");
         ASSERT_TRUE(QFile::copy(fixture("designed.frm"), path("designed.frm")));
         put(path("designed.frx"), "");
     }
@@ -48,7 +52,7 @@ protected:
     int run(QStringList arguments, QString& err) const
     {
         for (QString& argument : arguments) {
-            if (argument.endsWith(u".frm"))
+            if (argument.startsWith(u"out.") || argument.endsWith(u".frm"))
                 argument = path(argument);
         }
         QString out;
