@@ -169,11 +169,13 @@ namespace {
 void parseKeyValue(const DefinitionReader& reader, const QString& line, int lineNumber, PropertyBag& bag)
 {
     const qsizetype eq = line.indexOf(u'=');
-    // A quote in a key would open a text that runs over the lines after it.
-    if (eq <= 0 || line.left(eq).contains(u'"'))
+    const QString key = line.left(eq).trimmed();
+    // A quote in a key would open a text that runs over the lines after it,
+    // and "Begin", written back as a key line, would open a block.
+    if (eq <= 0 || key.contains(u'"') || key == u"Begin")
         throw syntaxError(lineNumber, QStringLiteral("expected Key = Value"));
     try {
-        bag.put(line.left(eq).trimmed(), reader.parseValue(line.mid(eq + 1)));
+        bag.put(key, reader.parseValue(line.mid(eq + 1)));
     } catch (const VbError&) {
         throw syntaxError(lineNumber, QStringLiteral("bad value"));
     }

@@ -188,7 +188,7 @@ TEST(DefinitionReader, ReadsDefinitionFilesInTheFormsCodePage)
 }
 
 // What the round-trip fuzzer once found: a header parted by a form feed,
-// quotes where a name or key stands. Each is read as the same tree after
+// quotes where a name or key stands, a key that is a keyword. Each is read as the same tree after
 // being written, or refused with the line it is on; none is half-read.
 TEST(DefinitionReader, WhatItReadsItWritesBackOrItRefuses)
 {
@@ -200,6 +200,7 @@ TEST(DefinitionReader, WhatItReadsItWritesBackOrItRefuses)
         {"blank-in-header.frm", "V", "0"},
         {"quote-in-header.frm", "", ""},
         {"quote-in-key.frm", "", ""},
+        {"begin-as-key.frm", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
