@@ -9,11 +9,12 @@
 namespace host {
 
 // The text of the settings store's file: "[section]" lines with "key=value"
-// lines below them, in UTF-8, readable and editable by a person. It reads
-// what earlier versions of the program wrote: names may carry "%XX" and
-// "%UXXXX" escapes, a value may be quoted with backslash escapes inside, and
-// a leading "@" is doubled. Comments and blank lines are not kept; a key
-// given twice keeps its last value.
+// lines below them, in UTF-8, readable and editable by a person, in the
+// layout earlier versions of the program wrote: names may carry "%XX" and
+// "%UXXXX" escapes; a value may hold backslash escapes, be quoted, or be a
+// list of comma-parted items (read as the one text "a, b"); a leading "@" is
+// doubled. Comments and blank lines are not kept; a key given twice keeps
+// its last value.
 class IniFile {
 public:
     static IniFile parse(QByteArrayView bytes);
