@@ -1,8 +1,11 @@
 #include "app/BatchList.h"
 
 #include "app/FormText.h"
+#include "app/JsonText.h"
 #include "app/ParallelFor.h"
 #include "app/PlainText.h"
+#include "app/StreamBytes.h"
+#include "host/CodePage.h"
 #include "host/TextFile.h"
 
 #include <QJsonArray>
@@ -12,29 +15,45 @@
 namespace app {
 namespace {
 
+// A form's own bytes and where its entries stand in them: only what is
+// printed is ever decoded.
 struct Listing {
-    QStringList entries;
+    QByteArray bytes;
+    std::vector<EntrySpan> entries;
     QString error;
+
+    QByteArrayView entry(qsizetype n) const { return QByteArrayView(bytes).sliced(entries[n].from, entries[n].length); }
 };
 
 Listing listingOf(const QString& file)
 {
-    const host::TextFile::Read read = host::TextFile::read(file);
-    if (!read.ok())
-        return {{}, QStringLiteral("cannot read %1: %2").arg(file, read.error)};
     Listing listing;
-    for (const ControlEntry& entry : ListControls(read.text))
-        listing.entries.append(entry.text);
+    if (const host::TextFile::Status read = host::TextFile::readBytes(file, host::TextFile::MaxBytes, listing.bytes); !read.ok())
+        listing.error = QStringLiteral("cannot read %1: %2").arg(file, read.error);
+    else
+        listing.entries = ListEntrySpans(listing.bytes);
     return listing;
 }
 
-QByteArray json(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
+QByteArray jsonEntries(const Listing& listing)
+{
+    QByteArray out = "[";
+    for (qsizetype n = 0; n < qsizetype(listing.entries.size()); ++n) {
+        if (n > 0)
+            out += ',';
+        JsonText::appendString(out, listing.entry(n));
+    }
+    return out + ']';
+}
 
 // Written by hand so that "file" comes first, as a reader expects it.
-QByteArray fileObject(const QString& file, const QStringList& entries)
+QByteArray fileObject(const QString& file, const Listing& listing)
 {
-    return "{\"file\":" + json({file}).chopped(1).sliced(1) + ",\"entries\":" + json(QJsonArray::fromStringList(entries)) + '}';
+    const QByteArray name = QJsonDocument(QJsonArray{file}).toJson(QJsonDocument::Compact).chopped(1).sliced(1);
+    return "{\"file\":" + name + ",\"entries\":" + jsonEntries(listing) + '}';
 }
+
+QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 
 } // namespace
 
@@ -46,26 +65,26 @@ bool BatchList::run(const QStringList& files, bool asJson)
     const bool several = files.size() > 1;
     bool ok = true;
     QByteArrayList objects;
-    QJsonArray entries;
+    QByteArray entries;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const Listing& listing = listings[i];
         if (!listing.error.isEmpty()) {
             mErr << "quorvel: " << PlainText(listing.error) << '\n';
             ok = false;
         } else if (asJson && several) {
-            objects.append(fileObject(files[i], listing.entries));
+            objects.append(fileObject(files[i], listing));
         } else if (asJson) {
-            entries = QJsonArray::fromStringList(listing.entries);
+            entries = jsonEntries(listing);
         } else {
             const QString prefix = several ? files[i] + u':' : QString();
-            for (qsizetype n = 0; n < listing.entries.size(); ++n)
-                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(listing.entries[n]) << '\n';
+            for (qsizetype n = 0; n < qsizetype(listing.entries.size()); ++n)
+                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(host::CodePage::decode(listing.entry(n))) << '\n';
         }
     }
     if (asJson && several)
-        mOut << '[' << objects.join(',') << "]\n";
+        WriteBytes(mOut, '[' + objects.join(',') + "]\n", fromUtf8);
     else if (asJson && ok)
-        mOut << json(entries) << '\n';
+        WriteBytes(mOut, entries + '\n', fromUtf8);
     mOut.flush();
     mErr.flush();
     return ok;

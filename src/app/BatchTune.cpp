@@ -3,7 +3,9 @@
 #include "app/FormText.h"
 #include "app/ParallelFor.h"
 #include "app/PlainText.h"
+#include "app/StreamBytes.h"
 #include "app/UnifiedDiff.h"
+#include "host/CodePage.h"
 #include "host/StagedFile.h"
 #include "host/TextFile.h"
 
@@ -59,12 +61,22 @@ std::optional<QString> companionOf(const QString& path)
     return path.chopped(3) + QStringLiteral("frx");
 }
 
-QString reportOf(const TuneOutcome& outcome, const ControlList& ticked, const QString& prefix)
+QString reportOf(const std::vector<Rewrite>& rewrites, const std::vector<Skip>& skipped, const ControlList& ticked,
+                 const QString& prefix)
 {
     QString report;
-    for (const Rewrite& rewrite : outcome.rewrites)
-        report += QStringLiteral("%1%2: %3 -> %4\n").arg(PlainText(prefix)).arg(rewrite.line).arg(PlainText(rewrite.oldText), PlainText(rewrite.newText));
-    for (const Skip& skip : outcome.skipped) {
+    const QString shownPrefix = PlainText(prefix);
+    // Put together piece by piece: a large form makes tens of thousands.
+    for (const Rewrite& rewrite : rewrites) {
+        report += shownPrefix;
+        report += QString::number(rewrite.line);
+        report += u": ";
+        report += PlainText(rewrite.oldText);
+        report += u" -> ";
+        report += PlainText(rewrite.newText);
+        report += u'\n';
+    }
+    for (const Skip& skip : skipped) {
         const QString head = QStringLiteral("%1entry %2").arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ').arg(skip.index + 1);
         if (skip.reason == Skip::Reason::EmptyEntry)
             report += head + QStringLiteral(" is empty; left alone\n");
@@ -75,15 +87,7 @@ QString reportOf(const TuneOutcome& outcome, const ControlList& ticked, const QS
     return report;
 }
 
-// Diffs carry the files' own bytes, so patch finds what it changes.
-void writeBytes(QTextStream& out, const QByteArray& bytes)
-{
-    out.flush();
-    if (QIODevice* device = out.device())
-        device->write(bytes);
-    else
-        out << QString::fromLatin1(bytes);
-}
+QString fromLatin1(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 
 } // namespace
 
@@ -221,29 +225,28 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
     Result result;
     QByteArray after;
     {
-        const host::TextFile::Read read = host::TextFile::read(job.source);
-        if (!read.ok()) {
+        QByteArray before;
+        if (const host::TextFile::Status read = host::TextFile::readBytes(job.source, host::TextFile::MaxBytes, before); !read.ok()) {
             result.error = QStringLiteral("cannot read %1: %2").arg(job.source, read.error);
             return result;
         }
-        ControlList controls = ListControls(read.text);
+        // Only the entries are decoded, for the ticks and the report.
+        const std::vector<EntrySpan> spans = ListEntrySpans(before);
+        ControlList controls;
+        controls.reserve(spans.size());
+        for (const EntrySpan& span : spans)
+            controls.push_back({host::CodePage::decode(QByteArrayView(before).sliced(span.from, span.length)), false});
         if (QString refusal = request.ticks.apply(controls, job.source); !refusal.isEmpty()) {
             result.error = refusal;
             return result;
         }
         result.ticked = std::any_of(controls.begin(), controls.end(), [](const ControlEntry& e) { return e.ticked; });
-        const TuneOutcome outcome = TuneControls(read.text, controls, request.projectName);
+        ByteTuneOutcome outcome = TuneBytes(before, spans, controls, request.projectName);
         result.changed = !outcome.rewrites.empty();
-        result.report = reportOf(outcome, controls, mSeveral ? job.source + u':' : QStringLiteral("line "));
-        if (const host::TextFile::Status encoded = host::TextFile::encode(outcome.formText, after); !encoded.ok()) {
-            result.error = QStringLiteral("cannot write %1: %2").arg(job.target, encoded.error);
-            return result;
-        }
-        if (request.diff && result.changed) {
-            QByteArray before;
-            host::TextFile::encode(read.text, before);
-            result.diff = UnifiedDiff::of(before, after, job.source, job.target);
-        }
+        result.report = reportOf(outcome.rewrites, outcome.skipped, controls, mSeveral ? job.source + u':' : QStringLiteral("line "));
+        if (request.diff && result.changed)
+            result.diff = UnifiedDiff::of(before, outcome.form, job.source, job.target);
+        after = std::move(outcome.form);
     }
     if (request.dryRun)
         return result;
@@ -282,7 +285,8 @@ void BatchTune::report(const TuneRequest& request, const std::vector<Job>& jobs,
         mErr << result.report;
     if (request.diff) {
         for (const Result& result : results)
-            writeBytes(mOut, result.diff);
+            // Diffs carry the files' own bytes, so patch finds what it changes.
+            WriteBytes(mOut, result.diff, fromLatin1);
     }
     const qsizetype changed = std::count_if(results.begin(), results.end(), [](const Result& r) { return r.changed; });
     if (request.dryRun && !mSeveral)

@@ -1,7 +1,8 @@
 #include "app/FormText.h"
 
-#include "app/LineEnds.h"
+#include "app/EntryScan.h"
 #include "app/Retargeter.h"
+#include "host/CodePage.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -9,39 +10,44 @@
 namespace app {
 namespace {
 
-constexpr QStringView kBegin = u"Begin";
-
-// What follows "Begin" on lines that are no user control: the form and the
-// built-in controls, property groups, and classes named Form... without a
-// qualifier (which also hides projects whose name starts with Form).
-bool isExcluded(QStringView afterBegin)
+QString replacementFor(const QString& entry, const QString& projectName)
 {
-    return afterBegin.startsWith(u" VB.") || afterBegin.startsWith(u"Property")
-        || afterBegin.startsWith(u" Form");
+    const qsizetype dot = entry.indexOf(u'.');
+    if (dot < 0)
+        return projectName + u'.' + entry;
+    return projectName + entry.sliced(dot);
 }
 
-// Looks for the rare "B" with the vectorised character search and compares
-// the rest in place: several times faster than a general string search.
-qsizetype findBegin(QStringView text, qsizetype from)
+// Step 2 of Tune: each ticked text, in list order, is rewritten where it first
+// occurs in the text as the earlier rewrites left it, so ticking k members of
+// a control array rewrites the first k of them. An empty entry is passed
+// over: its text "occurs" at the very start and would put the project name in
+// front of the whole form. texts[i] is the text of entry i in the form's own
+// units; the result is written into a Text (QString or QByteArray).
+template <class Char, class Text>
+void retargetTicked(std::basic_string_view<Char> form, std::basic_string_view<Char> projectName,
+                    const std::vector<std::basic_string_view<Char>>& texts, const ControlList& controls, const QString& name,
+                    Text& result, std::vector<Rewrite>& rewrites, std::vector<Skip>& skipped)
 {
-    const qsizetype last = text.size() - kBegin.size();
-    while (from <= last) {
-        const qsizetype p = text.indexOf(u'B', from);
-        if (p < 0 || p > last)
-            return -1;
-        if (text.sliced(p + 1, 4) == kBegin.sliced(1))
-            return p;
-        from = p + 1;
+    std::vector<std::basic_string_view<Char>> patterns;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].ticked)
+            patterns.push_back(texts[i]);
     }
-    return -1;
-}
-
-// The first CR or LF at or after from, or the end of the text.
-qsizetype endOfLine(QStringView text, qsizetype from)
-{
-    while (from < text.size() && !IsLineEnd(text[from]))
-        ++from;
-    return from;
+    Retargeter<Char> retargeter(form, projectName, patterns);
+    for (qsizetype i = 0; i < qsizetype(controls.size()); ++i) {
+        const ControlEntry& entry = controls[i];
+        if (!entry.ticked)
+            continue;
+        if (entry.text.isEmpty())
+            skipped.push_back({i, Skip::Reason::EmptyEntry});
+        else if (const std::optional<RetargetHit> hit = retargeter.retarget(texts[i]))
+            rewrites.push_back({entry.text, replacementFor(entry.text, name), hit->position, hit->line});
+        else
+            skipped.push_back({i, Skip::Reason::NotFound});
+    }
+    result.resize(retargeter.size());
+    retargeter.copyTo(reinterpret_cast<Char*>(result.data()));
 }
 
 } // namespace
@@ -50,31 +56,15 @@ QString MissingProjectMessage() { return QStringLiteral("Please enter/select a p
 QString MissingProjectCaption() { return QStringLiteral("Error!"); }
 QString MissingProjectFootNote() { return QStringLiteral("VB Project has not been selected."); }
 
-// Every "Begin" counts, wherever it stands. The entry runs from the second
-// character after it to the next CR or LF, so that a form checked out with
-// LF alone lists as its CR LF twin does; the end of the text ends a last line
-// that has no line end. A "Begin" directly at a line end has no entry at all,
-// while "Begin" and one character before the line end gives an empty one.
 ControlList ListControls(QStringView asFormText)
 {
     ControlList list;
-    qsizetype lineEnd = -1;  // the end of the line of the last Begin
-    for (qsizetype p = findBegin(asFormText, 0); p >= 0; p = findBegin(asFormText, p + 1)) {
-        const qsizetype after = p + kBegin.size();
-        if (isExcluded(asFormText.sliced(after)))
-            continue;
-        if (lineEnd < after)
-            lineEnd = endOfLine(asFormText, after);
-        if (lineEnd > after)
-            list.push_back({asFormText.sliced(after + 1, lineEnd - after - 1).toString(), false});
-    }
+    ScanEntries(unitsOf(asFormText), [&](qsizetype from, qsizetype length) {
+        list.push_back({asFormText.sliced(from, length).toString(), false});
+    });
     return list;
 }
 
-// Each ticked text is rewritten where it first occurs in the text as the
-// earlier rewrites left it, so ticking k members of a control array rewrites
-// the first k of them. An empty entry is passed over: its text "occurs" at the
-// very start and would put the project name in front of the whole form.
 TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls,
                          const QString& asProjectName)
 {
@@ -85,27 +75,12 @@ TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls
         outcome.controls = aControls;
         return outcome;
     }
-    QStringList patterns;
-    for (const ControlEntry& entry : aControls) {
-        if (entry.ticked && !entry.text.isEmpty())
-            patterns.append(entry.text);
-    }
-    patterns.removeDuplicates();
-    Retargeter retargeter(asFormText, asProjectName, patterns);
-    for (qsizetype i = 0; i < qsizetype(aControls.size()); ++i) {
-        const ControlEntry& entry = aControls[i];
-        if (!entry.ticked)
-            continue;
-        if (entry.text.isEmpty()) {
-            outcome.skipped.push_back({i, Skip::Reason::EmptyEntry});
-            continue;
-        }
-        if (std::optional<Rewrite> done = retargeter.retarget(entry.text))
-            outcome.rewrites.push_back(*std::move(done));
-        else
-            outcome.skipped.push_back({i, Skip::Reason::NotFound});
-    }
-    outcome.formText = retargeter.text();
+    std::vector<std::u16string_view> texts;
+    texts.reserve(aControls.size());
+    for (const ControlEntry& entry : aControls)
+        texts.push_back(unitsOf(entry.text));
+    retargetTicked(unitsOf(asFormText), unitsOf(asProjectName), texts, aControls, asProjectName, outcome.formText,
+                   outcome.rewrites, outcome.skipped);
     outcome.controls = ListControls(outcome.formText);
     return outcome;
 }
@@ -122,6 +97,27 @@ QString GetProjectName(const QString& asPath)
     if (length <= 0)
         return {};
     return asPath.mid(separator + 1, length);
+}
+
+std::vector<EntrySpan> ListEntrySpans(QByteArrayView asForm)
+{
+    std::vector<EntrySpan> spans;
+    ScanEntries(unitsOf(asForm), [&](qsizetype from, qsizetype length) { spans.push_back({from, length}); });
+    return spans;
+}
+
+ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& aSpans, const ControlList& aControls,
+                          const QString& asProjectName)
+{
+    const std::string_view form = unitsOf(asForm);
+    std::vector<std::string_view> texts;
+    texts.reserve(aSpans.size());
+    for (const EntrySpan& span : aSpans)
+        texts.push_back(form.substr(size_t(span.from), size_t(span.length)));
+    const QByteArray name = host::CodePage::encode(asProjectName).bytes;
+    ByteTuneOutcome outcome;
+    retargetTicked(form, unitsOf(name), texts, aControls, asProjectName, outcome.form, outcome.rewrites, outcome.skipped);
+    return outcome;
 }
 
 QString ShowHelp()

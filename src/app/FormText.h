@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -56,6 +58,25 @@ ControlList ListControls(QStringView asFormText);
 TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls,
                          const QString& asProjectName);
 QString GetProjectName(const QString& asPath);
+
+// The same scan and rewrite on a form's own Windows-1252 bytes, for the
+// command line, which then never decodes more than the entries: one byte is
+// one character, so the results are those of the decoded text.
+struct EntrySpan {
+    qsizetype from = 0;
+    qsizetype length = 0;
+};
+std::vector<EntrySpan> ListEntrySpans(QByteArrayView asForm);
+
+struct ByteTuneOutcome {
+    QByteArray form;  // the bytes after all rewrites
+    std::vector<Rewrite> rewrites;
+    std::vector<Skip> skipped;
+};
+// aControls: the entries at aSpans, decoded, with their ticks; the project
+// name is not empty and every character of it has a byte.
+ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& aSpans, const ControlList& aControls,
+                          const QString& asProjectName);
 QString ShowHelp();
 
 } // namespace app

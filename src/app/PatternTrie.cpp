@@ -5,45 +5,48 @@
 
 namespace app {
 
-PatternTrie::PatternTrie(const QStringList& patterns)
+template <class Char>
+PatternTrie<Char>::PatternTrie(const std::vector<View>& patterns)
     : mRoot(256, -1)
 {
-    for (const QString& p : patterns) {
-        if (p.isEmpty() || mIds.contains(p))
-            continue;
-        mIds.insert(p, int(mPatterns.size()));
-        mPatterns.append(p);
-        mLongest = std::max(mLongest, p.size());
+    std::vector<View> all;
+    for (const View p : patterns) {
+        if (!p.empty())
+            all.push_back(p);
     }
-    std::vector<int> sorted(mPatterns.size());
-    for (int i = 0; i < int(sorted.size()); ++i)
-        sorted[i] = i;
-    std::sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-        return QStringView(mPatterns[a]).compare(mPatterns[b]) < 0; // by code unit
-    });
-    build(sorted);
+    const auto less = [](View a, View b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](Char x, Char y) { return Unit(x) < Unit(y); });
+    };
+    std::sort(all.begin(), all.end(), less);
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    mPatterns = std::move(all);
+    for (const View p : mPatterns)
+        mLongest = std::max(mLongest, qsizetype(p.size()));
+    build();
 }
 
 // Breadth first over ranges of the sorted patterns that share a prefix, so
 // that the children of each node lie side by side, ordered by character.
-void PatternTrie::build(const std::vector<int>& sorted)
+template <class Char>
+void PatternTrie<Char>::build()
 {
     struct Range {
         int node;
         qsizetype lo, hi, depth;
     };
     mNodes.emplace_back(); // the root, reached only through mRoot
-    std::deque<Range> queue{{0, 0, qsizetype(sorted.size()), 0}};
+    std::deque<Range> queue{{0, 0, qsizetype(mPatterns.size()), 0}};
     while (!queue.empty()) {
         Range r = queue.front();
         queue.pop_front();
-        if (r.lo < r.hi && mPatterns[sorted[r.lo]].size() == r.depth)
-            mNodes[r.node].pattern = sorted[r.lo++];
+        if (r.lo < r.hi && qsizetype(mPatterns[r.lo].size()) == r.depth)
+            mNodes[r.node].pattern = int(r.lo++);
         const int first = int(mNodes.size());
         for (qsizetype lo = r.lo; lo < r.hi;) {
-            const char16_t ch = mPatterns[sorted[lo]][r.depth].unicode();
+            const Unit ch = Unit(mPatterns[lo][r.depth]);
             qsizetype hi = lo + 1;
-            while (hi < r.hi && mPatterns[sorted[hi]][r.depth].unicode() == ch)
+            while (hi < r.hi && Unit(mPatterns[hi][r.depth]) == ch)
                 ++hi;
             Node node;
             node.ch = ch;
@@ -61,31 +64,53 @@ void PatternTrie::build(const std::vector<int>& sorted)
     }
 }
 
-int PatternTrie::child(int node, char16_t ch) const
+template <class Char>
+int PatternTrie<Char>::child(int node, Char ch) const
 {
     const Node& n = mNodes[node];
     const auto begin = mNodes.begin() + n.firstChild;
     const auto end = begin + n.childCount;
-    const auto it = std::lower_bound(begin, end, ch, [](const Node& a, char16_t c) { return a.ch < c; });
-    return it != end && it->ch == ch ? int(it - mNodes.begin()) : -1;
+    const auto it = std::lower_bound(begin, end, Unit(ch), [](const Node& a, Unit c) { return a.ch < c; });
+    return it != end && it->ch == Unit(ch) ? int(it - mNodes.begin()) : -1;
 }
 
-bool PatternTrie::occurrences(QStringView text, std::vector<std::vector<qsizetype>>& out, qsizetype limit) const
+template <class Char>
+int PatternTrie<Char>::idOf(View pattern) const
 {
-    out.assign(mPatterns.size(), {});
-    qsizetype total = 0;
-    const char16_t* data = reinterpret_cast<const char16_t*>(text.data());
-    for (qsizetype pos = 0; pos < text.size(); ++pos) {
-        if (data[pos] < 256 ? mRoot[data[pos]] < 0 : child(0, data[pos]) < 0)
+    if (pattern.empty())
+        return -1;
+    int node = rootChild(pattern[0]);
+    for (size_t at = 1; node >= 0 && at < pattern.size(); ++at)
+        node = child(node, pattern[at]);
+    return node >= 0 ? mNodes[node].pattern : -1;
+}
+
+// One pass collects every (pattern, place) in text order; a counting sort by
+// pattern keeps each pattern's places in that order.
+template <class Char>
+bool PatternTrie<Char>::occurrences(View text, Occurrences& out, qsizetype limit) const
+{
+    std::vector<std::pair<int, qsizetype>> found;
+    for (qsizetype pos = 0; pos < qsizetype(text.size()); ++pos) {
+        if (rootChild(text[pos]) < 0)
             continue;
-        matchesAt(text, pos, [&](int id, qsizetype) {
-            out[id].push_back(pos);
-            ++total;
-        });
-        if (total > limit)
+        matchesAt(text, pos, [&](int id, qsizetype) { found.emplace_back(id, pos); });
+        if (qsizetype(found.size()) > limit)
             return false;
     }
+    out.first.assign(mPatterns.size() + 1, 0);
+    for (const auto& [id, pos] : found)
+        ++out.first[id + 1];
+    for (size_t id = 1; id < out.first.size(); ++id)
+        out.first[id] += out.first[id - 1];
+    out.places.resize(found.size());
+    std::vector<qsizetype> next(out.first.begin(), out.first.end() - 1);
+    for (const auto& [id, pos] : found)
+        out.places[next[id]++] = pos;
     return true;
 }
+
+template class PatternTrie<char>;
+template class PatternTrie<char16_t>;
 
 } // namespace app

@@ -1,61 +1,74 @@
 #pragma once
-#include <QHash>
-#include <QString>
-#include <QStringList>
-#include <QStringView>
+#include <QtGlobal>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
 // The distinct ticked texts as one trie, so that every text that starts at a
 // place is found in one walk, whatever their number. A table over the first
-// character lets a scan pass over the places where no text can start.
+// character lets a scan pass over the places where no text can start. The
+// texts are not copied: they must outlive the trie.
+template <class Char>
 class PatternTrie {
 public:
-    explicit PatternTrie(const QStringList& patterns);
+    using View = std::basic_string_view<Char>;
 
-    qsizetype count() const { return mPatterns.size(); }
+    // Where each pattern occurs, by pattern id: places[first[id] ..
+    // first[id + 1]) in text order.
+    struct Occurrences {
+        std::vector<qsizetype> first;
+        std::vector<qsizetype> places;
+    };
+
+    explicit PatternTrie(const std::vector<View>& patterns);
+
+    qsizetype count() const { return qsizetype(mPatterns.size()); }
     qsizetype longest() const { return mLongest; }
-    const QString& pattern(int id) const { return mPatterns[id]; }
-    int idOf(const QString& pattern) const { return mIds.value(pattern, -1); }
-    bool mayStartWith(QChar c) const { return rootChild(c.unicode()) >= 0; }
+    View pattern(int id) const { return mPatterns[id]; }
+    int idOf(View pattern) const;
+    bool mayStartWith(Char c) const { return rootChild(c) >= 0; }
 
     // Calls found(id, length) for every pattern that text holds from pos on,
     // shortest first.
     template <class Found>
-    void matchesAt(QStringView text, qsizetype pos, Found&& found) const
+    void matchesAt(View text, qsizetype pos, Found&& found) const
     {
-        int node = rootChild(text[pos].unicode());
+        int node = rootChild(text[pos]);
         for (qsizetype at = pos + 1; node >= 0; ++at) {
             if (mNodes[node].pattern >= 0)
                 found(mNodes[node].pattern, at - pos);
-            if (at == text.size())
+            if (at == qsizetype(text.size()))
                 return;
-            node = child(node, text[at].unicode());
+            node = child(node, text[at]);
         }
     }
 
-    // Every place where each pattern occurs in text, by pattern id, in text
-    // order. Gives up (false) once there are more than limit in all.
-    bool occurrences(QStringView text, std::vector<std::vector<qsizetype>>& out, qsizetype limit) const;
+    // Every place where each pattern occurs in text. Gives up (false) once
+    // there are more than limit in all.
+    bool occurrences(View text, Occurrences& out, qsizetype limit) const;
 
 private:
+    using Unit = std::make_unsigned_t<Char>;
     struct Node {
-        char16_t ch = 0;
+        Unit ch = 0;
         int pattern = -1;
         int firstChild = 0;
         int childCount = 0;
     };
 
-    int child(int node, char16_t ch) const;
-    int rootChild(char16_t ch) const { return ch < mRoot.size() ? mRoot[ch] : child(0, ch); }
-    void build(const std::vector<int>& sorted);
+    int child(int node, Char ch) const;
+    int rootChild(Char ch) const { return Unit(ch) < mRoot.size() ? mRoot[Unit(ch)] : child(0, ch); }
+    void build();
 
-    QStringList mPatterns;
-    QHash<QString, int> mIds;
+    std::vector<View> mPatterns;
     qsizetype mLongest = 0;
     std::vector<Node> mNodes;
     std::vector<int> mRoot; // node of each first character below 256, -1 for none
 };
+
+extern template class PatternTrie<char>;
+extern template class PatternTrie<char16_t>;
 
 } // namespace app

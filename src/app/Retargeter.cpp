@@ -9,17 +9,10 @@ namespace {
 
 constexpr qsizetype kBlock = 64;  // characters per entry of the shift tree
 
-bool holdsLineEnd(QStringView text)
+template <class Char>
+bool holdsLineEnd(std::basic_string_view<Char> text)
 {
-    return std::any_of(text.begin(), text.end(), IsLineEnd);
-}
-
-QString replacementFor(const QString& entry, const QString& projectName)
-{
-    const qsizetype dot = entry.indexOf(u'.');
-    if (dot < 0)
-        return projectName + u'.' + entry;
-    return projectName + entry.sliced(dot);
+    return std::any_of(text.begin(), text.end(), [](Char c) { return IsLineEnd(c); });
 }
 
 } // namespace
@@ -28,31 +21,35 @@ QString replacementFor(const QString& entry, const QString& projectName)
 // or removed, which a line end in the name or in a ticked text could do.
 // Texts that stand at almost every place of the form (one letter ticked at
 // many lengths in a run of it) would take more room than the literal steps.
-Retargeter::Retargeter(const QString& text, const QString& projectName, const QStringList& patterns)
+template <class Char>
+Retargeter<Char>::Retargeter(View text, View projectName, const std::vector<View>& patterns)
     : mProjectName(projectName), mPatterns(patterns), mOriginal(text)
 {
     bool lineEnds = holdsLineEnd(projectName);
-    for (const QString& pattern : patterns)
+    for (const View pattern : patterns)
         lineEnds = lineEnds || holdsLineEnd(pattern);
-    if (lineEnds || !mPatterns.occurrences(mOriginal, mOccurrences, 4 * mOriginal.size() + (1 << 20))) {
+    if (lineEnds || !mPatterns.occurrences(mOriginal, mOccurrences, 4 * qsizetype(mOriginal.size()) + (1 << 20))) {
         becomeLiteral();
         return;
     }
     mShiftTree.assign(mOriginal.size() / kBlock + 2, 0);
-    mCursor.assign(mPatterns.count(), 0);
+    mCursor.assign(mOccurrences.first.begin(), mOccurrences.first.end() - 1);
     mCreated.resize(mPatterns.count());
 }
 
-void Retargeter::becomeLiteral()
+template <class Char>
+void Retargeter<Char>::becomeLiteral()
 {
-    mCurrent = text();
+    mCurrent.resize(size_t(size()));
+    copyTo(mCurrent.data());
     mLiteral = true;
     mOccurrences = {};
     mCreated = {};
     mEdits.clear();
 }
 
-std::optional<Rewrite> Retargeter::retarget(const QString& entry)
+template <class Char>
+std::optional<RetargetHit> Retargeter<Char>::retarget(View entry)
 {
     const int id = mLiteral ? -1 : mPatterns.idOf(entry);
     if (id < 0) {
@@ -63,56 +60,71 @@ std::optional<Rewrite> Retargeter::retarget(const QString& entry)
     const std::optional<Pos> found = firstOccurrence(id);
     if (!found)
         return std::nullopt;
-    Rewrite rewrite{entry, replacementFor(entry, mProjectName), positionOf(*found), lineOf(found->at)};
-    const qsizetype dot = entry.indexOf(u'.');
-    if (dot < 0)
-        replace(*found, 0, mProjectName + u'.');
-    else if (QStringView(entry).first(dot) != mProjectName)
-        replace(*found, dot, mProjectName);
-    return rewrite;
+    const RetargetHit hit{positionOf(*found), lineOf(found->at)};
+    const size_t dot = entry.find(Char('.'));
+    if (dot == View::npos)
+        replace(*found, 0, mProjectName + Char('.'));
+    else if (entry.substr(0, dot) != mProjectName)
+        replace(*found, qsizetype(dot), mProjectName);
+    return hit;
 }
 
-std::optional<Rewrite> Retargeter::retargetLiterally(const QString& entry)
+template <class Char>
+std::optional<RetargetHit> Retargeter<Char>::retargetLiterally(View entry)
 {
-    const qsizetype found = mCurrent.indexOf(entry);
-    if (found < 0)
+    const size_t found = mCurrent.find(entry);
+    if (found == String::npos)
         return std::nullopt;
-    Rewrite rewrite{entry, replacementFor(entry, mProjectName), found, 1 + CountLineEnds(mCurrent, 0, found)};
-    mCurrent.replace(found, entry.size(), rewrite.newText);
-    return rewrite;
+    const RetargetHit hit{qsizetype(found), 1 + CountLineEnds(View(mCurrent), 0, qsizetype(found))};
+    const size_t dot = entry.find(Char('.'));
+    if (dot == View::npos)
+        mCurrent.insert(found, mProjectName + Char('.'));
+    else
+        mCurrent.replace(found, dot, mProjectName);
+    return hit;
 }
 
-QString Retargeter::text() const
+template <class Char>
+qsizetype Retargeter<Char>::size() const
 {
     if (mLiteral)
-        return mCurrent;
-    QString out;
-    qsizetype size = mOriginal.size();
+        return qsizetype(mCurrent.size());
+    qsizetype size = qsizetype(mOriginal.size());
     for (const auto& [from, e] : mEdits)
-        size += e.with.size() - (e.to - from);
-    out.reserve(size);
+        size += qsizetype(e.with.size()) - (e.to - from);
+    return size;
+}
+
+template <class Char>
+void Retargeter<Char>::copyTo(Char* out) const
+{
+    if (mLiteral) {
+        std::copy(mCurrent.begin(), mCurrent.end(), out);
+        return;
+    }
     qsizetype pos = 0;
     for (const auto& [from, e] : mEdits) {
-        out.append(QStringView(mOriginal).sliced(pos, from - pos));
-        out.append(e.with);
+        out = std::copy(mOriginal.begin() + pos, mOriginal.begin() + from, out);
+        out = std::copy(e.with.begin(), e.with.end(), out);
         pos = e.to;
     }
-    out.append(QStringView(mOriginal).sliced(pos));
-    return out;
+    std::copy(mOriginal.begin() + pos, mOriginal.end(), out);
 }
 
 // The smaller of the next original occurrence and the first new one, passing
 // those that no longer spell the text; a candidate that still does stays, as
 // an insertion in front of it leaves it standing.
-std::optional<Retargeter::Pos> Retargeter::firstOccurrence(int id)
+template <class Char>
+std::optional<typename Retargeter<Char>::Pos> Retargeter<Char>::firstOccurrence(int id)
 {
-    const QString& pattern = mPatterns.pattern(id);
-    const std::vector<qsizetype>& original = mOccurrences[id];
+    const View pattern = mPatterns.pattern(id);
+    const std::vector<qsizetype>& original = mOccurrences.places;
+    const qsizetype end = mOccurrences.first[id + 1];
     qsizetype& cursor = mCursor[id];
     std::vector<Pos>& created = mCreated[id];
     const auto later = [](const Pos& a, const Pos& b) { return b < a; };
     for (;;) {
-        const bool fromOriginal = cursor < qsizetype(original.size());
+        const bool fromOriginal = cursor < end;
         if (!fromOriginal && created.empty())
             return std::nullopt;
         const bool takeOriginal = fromOriginal && (created.empty() || Pos{original[cursor]} < created.front());
@@ -128,40 +140,43 @@ std::optional<Retargeter::Pos> Retargeter::firstOccurrence(int id)
     }
 }
 
-bool Retargeter::isAlive(Pos pos) const
+template <class Char>
+bool Retargeter<Char>::isAlive(Pos pos) const
 {
     if (pos.offset >= 0) {
         const auto it = mEdits.find(pos.at);
-        return it != mEdits.end() && pos.offset < it->second.with.size();
+        return it != mEdits.end() && pos.offset < qsizetype(it->second.with.size());
     }
     const auto after = mEdits.upper_bound(pos.at);
     return after == mEdits.begin() || std::prev(after)->second.to <= pos.at;
 }
 
-bool Retargeter::spells(Pos pos, QStringView pattern) const
+template <class Char>
+bool Retargeter<Char>::spells(Pos pos, View pattern) const
 {
     if (!isAlive(pos))
         return false;
     qsizetype matched = 0;
-    walkFrom(pos, [&](QChar c, Pos) { return c == pattern[matched] && ++matched < pattern.size(); });
-    return matched == pattern.size();
+    walkFrom(pos, [&](Char c, Pos) { return c == pattern[matched] && ++matched < qsizetype(pattern.size()); });
+    return matched == qsizetype(pattern.size());
 }
 
 // Reads the current text from the original character `original` on, where
 // `next` is the first edit that starts after it, until visit says stop.
+template <class Char>
 template <class Visit>
-void Retargeter::walk(qsizetype original, Edits::const_iterator next, Visit&& visit) const
+void Retargeter<Char>::walk(qsizetype original, typename Edits::const_iterator next, Visit&& visit) const
 {
     for (;; ++next) {
-        const qsizetype end = next == mEdits.end() ? mOriginal.size() : next->first;
+        const qsizetype end = next == mEdits.end() ? qsizetype(mOriginal.size()) : next->first;
         for (; original < end; ++original) {
             if (!visit(mOriginal[original], Pos{original}))
                 return;
         }
         if (next == mEdits.end())
             return;
-        const QString& with = next->second.with;
-        for (qsizetype j = 0; j < with.size(); ++j) {
+        const String& with = next->second.with;
+        for (qsizetype j = 0; j < qsizetype(with.size()); ++j) {
             if (!visit(with[j], Pos{next->first, j}))
                 return;
         }
@@ -169,16 +184,17 @@ void Retargeter::walk(qsizetype original, Edits::const_iterator next, Visit&& vi
     }
 }
 
+template <class Char>
 template <class Visit>
-void Retargeter::walkFrom(Pos pos, Visit&& visit) const
+void Retargeter<Char>::walkFrom(Pos pos, Visit&& visit) const
 {
     if (pos.offset < 0) {
         walk(pos.at, mEdits.upper_bound(pos.at), visit);
         return;
     }
     const auto edit = mEdits.find(pos.at);
-    const QString& with = edit->second.with;
-    for (qsizetype j = pos.offset; j < with.size(); ++j) {
+    const String& with = edit->second.with;
+    for (qsizetype j = pos.offset; j < qsizetype(with.size()); ++j) {
         if (!visit(with[j], Pos{pos.at, j}))
             return;
     }
@@ -189,75 +205,80 @@ void Retargeter::walkFrom(Pos pos, Visit&& visit) const
 // touches, and one that inserted right in front of it, become one edit with
 // it; the text of that edit is then searched for new occurrences (only the
 // part put in now when nothing in front of it moved).
-void Retargeter::replace(Pos start, qsizetype length, const QString& with)
+template <class Char>
+void Retargeter<Char>::replace(Pos start, qsizetype length, const String& with)
 {
     const qsizetype from = start.at;
     qsizetype to = from;
-    QString suffix;  // what an edit the stretch ends in put in after it
+    String suffix;  // what an edit the stretch ends in put in after it
     qsizetype lastEdit = -1;
     if (length > 0 || start.offset >= 0) {
         Pos last = start;
         qsizetype taken = 0;
         if (length > 0)
-            walkFrom(start, [&](QChar, Pos p) {
+            walkFrom(start, [&](Char, Pos p) {
                 last = p;
                 return ++taken < length;
             });
         if (last.offset >= 0) {
             const Edit& edit = mEdits.at(last.at);
-            suffix = QStringView(edit.with).sliced(last.offset + (length > 0)).toString();
+            suffix = edit.with.substr(size_t(last.offset + (length > 0)));
             to = edit.to;
             lastEdit = last.at;
         } else {
             to = last.at + 1;
         }
     }
-    QString merged;
+    String merged;
     bool others = false;
     const qsizetype upper = std::max({to, from + 1, lastEdit + 1});
     for (auto it = mEdits.lower_bound(from); it != mEdits.end() && it->first < upper;) {
-        addShift(it->first, (it->second.to - it->first) - it->second.with.size());
+        addShift(it->first, (it->second.to - it->first) - qsizetype(it->second.with.size()));
         if (it->first == from)
-            merged = start.offset < 0 ? std::move(it->second.with) : it->second.with.first(start.offset);
+            merged = start.offset < 0 ? std::move(it->second.with) : it->second.with.substr(0, size_t(start.offset));
         else
             others = true;
         it = mEdits.erase(it);
     }
-    const qsizetype kept = merged.size();
+    const qsizetype kept = qsizetype(merged.size());
     merged += with;
     merged += suffix;
-    addShift(from, merged.size() - (to - from));
+    addShift(from, qsizetype(merged.size()) - (to - from));
     const auto edit = mEdits.emplace(from, Edit{to, std::move(merged)}).first;
-    if (start.offset < 0 && !others && suffix.isEmpty())
-        findNewOccurrences(edit, kept, with.size());
+    if (start.offset < 0 && !others && suffix.empty())
+        findNewOccurrences(edit, kept, qsizetype(with.size()));
     else
-        findNewOccurrences(edit, 0, edit->second.with.size());
+        findNewOccurrences(edit, 0, qsizetype(edit->second.with.size()));
 }
 
 // Every occurrence of a ticked text that overlaps with[from, from + length)
 // of the edit joins the candidates of its text. Such an occurrence starts at
 // most the longest text's length in front of that stretch.
-void Retargeter::findNewOccurrences(Edits::const_iterator edit, qsizetype from, qsizetype length)
+template <class Char>
+void Retargeter<Char>::findNewOccurrences(typename Edits::const_iterator edit, qsizetype from, qsizetype length)
 {
     const qsizetype reach = mPatterns.longest() - 1;
-    const QString& with = edit->second.with;
-    QString window;
-    std::vector<Pos> places;
+    const String& with = edit->second.with;
+    // Kept between calls: a Tune makes an edit per rewrite.
+    String& window = mWindow;
+    std::vector<Pos>& places = mPlaces;
+    window.clear();
+    places.clear();
     if (from < reach)
         readBefore(edit, reach - from, window, places);
-    auto add = [&](QChar c, Pos p) {
+    auto add = [&](Char c, Pos p) {
         window += c;
         places.push_back(p);
     };
     for (qsizetype j = std::max<qsizetype>(0, from - reach); j < from; ++j)
         add(with[j], Pos{edit->first, j});
-    const qsizetype begin = window.size();
+    const qsizetype begin = qsizetype(window.size());
     const qsizetype end = begin + length;
-    const qsizetype stop = std::min(with.size(), from + length + reach);
+    const qsizetype stop = std::min(qsizetype(with.size()), from + length + reach);
     for (qsizetype j = from; j < stop; ++j)
         add(with[j], Pos{edit->first, j});
     if (qsizetype more = reach - (stop - from - length); more > 0) {
-        walk(edit->second.to, std::next(edit), [&](QChar c, Pos p) {
+        walk(edit->second.to, std::next(edit), [&](Char c, Pos p) {
             add(c, p);
             return --more > 0;
         });
@@ -278,20 +299,21 @@ void Retargeter::findNewOccurrences(Edits::const_iterator edit, qsizetype from, 
 // Up to need characters of the current text in front of an edit, with their
 // places: the original back to the edit before, what that one put in, and so
 // on.
-void Retargeter::readBefore(Edits::const_iterator edit, qsizetype need, QString& chars, std::vector<Pos>& places) const
+template <class Char>
+void Retargeter<Char>::readBefore(typename Edits::const_iterator edit, qsizetype need, String& chars, std::vector<Pos>& places) const
 {
     qsizetype original = edit->first;
-    for (auto k = edit; chars.size() < need;) {
+    for (auto k = edit; qsizetype(chars.size()) < need;) {
         const qsizetype stop = k == mEdits.begin() ? 0 : std::prev(k)->second.to;
-        for (; original > stop && chars.size() < need; --original) {
+        for (; original > stop && qsizetype(chars.size()) < need; --original) {
             chars += mOriginal[original - 1];
             places.push_back(Pos{original - 1});
         }
         if (k == mEdits.begin())
             break;
         --k;
-        const QString& with = k->second.with;
-        for (qsizetype j = with.size(); j > 0 && chars.size() < need; --j) {
+        const String& with = k->second.with;
+        for (qsizetype j = qsizetype(with.size()); j > 0 && qsizetype(chars.size()) < need; --j) {
             chars += with[j - 1];
             places.push_back(Pos{k->first, j - 1});
         }
@@ -303,25 +325,28 @@ void Retargeter::readBefore(Edits::const_iterator edit, qsizetype need, QString&
 
 // Where a character stands now: every edit that starts in front of it has
 // moved it, and an original one also by the insertion right in front of it.
-qsizetype Retargeter::positionOf(Pos pos) const
+template <class Char>
+qsizetype Retargeter<Char>::positionOf(Pos pos) const
 {
     const qsizetype block = pos.at / kBlock;
     qsizetype position = pos.at + std::max<qsizetype>(0, pos.offset);
     for (qsizetype i = block; i > 0; i -= i & -i)
         position += mShiftTree[i];
     for (auto it = mEdits.lower_bound(block * kBlock); it != mEdits.end() && it->first < pos.at + (pos.offset < 0); ++it)
-        position += it->second.with.size() - (it->second.to - it->first);
+        position += qsizetype(it->second.with.size()) - (it->second.to - it->first);
     return position;
 }
 
-void Retargeter::addShift(qsizetype original, qsizetype shift)
+template <class Char>
+void Retargeter<Char>::addShift(qsizetype original, qsizetype shift)
 {
     for (qsizetype i = original / kBlock + 1; i < qsizetype(mShiftTree.size()); i += i & -i)
         mShiftTree[i] += shift;
 }
 
 // Rewrites mostly come in text order, so the count moves on from the last one.
-qsizetype Retargeter::lineOf(qsizetype original)
+template <class Char>
+qsizetype Retargeter<Char>::lineOf(qsizetype original)
 {
     if (original >= mLinePos)
         mLineCount += CountLineEnds(mOriginal, mLinePos, original);
@@ -330,5 +355,8 @@ qsizetype Retargeter::lineOf(qsizetype original)
     mLinePos = original;
     return mLineCount;
 }
+
+template class Retargeter<char>;
+template class Retargeter<char16_t>;
 
 } // namespace app

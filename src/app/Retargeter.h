@@ -1,14 +1,22 @@
 #pragma once
-#include "app/FormText.h"
 #include "app/PatternTrie.h"
 
-#include <QStringList>
+#include <QtGlobal>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
+
+// Where a rewrite was made: position (0-based) and line (1-based) in the
+// text as it stood then.
+struct RetargetHit {
+    qsizetype position = 0;
+    qsizetype line = 0;
+};
 
 // Applies Tune's rewrites one after another: each replaces the first
 // occurrence of its text in the text as the earlier ones left it.
@@ -22,18 +30,26 @@ namespace app {
 // candidates of their text. Every occurrence of the current text is then
 // among the candidates, and the first candidate that still spells the text
 // is its first occurrence.
+//
+// The text is not copied: it must outlive the retargeter.
+template <class Char>
 class Retargeter {
 public:
-    // patterns: every text that will be asked for.
-    Retargeter(const QString& text, const QString& projectName, const QStringList& patterns);
+    using View = std::basic_string_view<Char>;
+    using String = std::basic_string<Char>;
 
-    std::optional<Rewrite> retarget(const QString& entry);
-    QString text() const;
+    // patterns: every text that will be asked for.
+    Retargeter(View text, View projectName, const std::vector<View>& patterns);
+
+    std::optional<RetargetHit> retarget(View entry);
+    // The text as the rewrites left it: size() characters, written by copyTo.
+    qsizetype size() const;
+    void copyTo(Char* out) const;
 
 private:
     struct Edit {
         qsizetype to;  // the original [from, to) is replaced by with
-        QString with;
+        String with;
     };
     using Edits = std::map<qsizetype, Edit>;  // by from; never overlapping
     // A character of the current text: the original one at `at` (offset < 0)
@@ -47,34 +63,39 @@ private:
     };
 
     void becomeLiteral();
-    std::optional<Rewrite> retargetLiterally(const QString& entry);
+    std::optional<RetargetHit> retargetLiterally(View entry);
     std::optional<Pos> firstOccurrence(int id);
-    bool spells(Pos pos, QStringView pattern) const;
+    bool spells(Pos pos, View pattern) const;
     bool isAlive(Pos pos) const;
-    void replace(Pos start, qsizetype length, const QString& with);
-    void findNewOccurrences(Edits::const_iterator edit, qsizetype from, qsizetype length);
-    void readBefore(Edits::const_iterator edit, qsizetype need, QString& chars, std::vector<Pos>& places) const;
+    void replace(Pos start, qsizetype length, const String& with);
+    void findNewOccurrences(typename Edits::const_iterator edit, qsizetype from, qsizetype length);
+    void readBefore(typename Edits::const_iterator edit, qsizetype need, String& chars, std::vector<Pos>& places) const;
     template <class Visit>
-    void walk(qsizetype original, Edits::const_iterator next, Visit&& visit) const;
+    void walk(qsizetype original, typename Edits::const_iterator next, Visit&& visit) const;
     template <class Visit>
     void walkFrom(Pos pos, Visit&& visit) const;
     qsizetype positionOf(Pos pos) const;
     void addShift(qsizetype original, qsizetype shift);
     qsizetype lineOf(qsizetype original);
 
-    QString mProjectName;
-    PatternTrie mPatterns;
-    QString mOriginal;
-    std::vector<std::vector<qsizetype>> mOccurrences;  // by pattern id, in the original
-    std::vector<qsizetype> mCursor;                    // next of them to try
+    String mProjectName;
+    PatternTrie<Char> mPatterns;
+    View mOriginal;
+    typename PatternTrie<Char>::Occurrences mOccurrences;  // in the original
+    std::vector<qsizetype> mCursor;                        // next of each pattern's to try
     std::vector<std::vector<Pos>> mCreated;            // by pattern id, smallest first (a heap)
     Edits mEdits;
+    String mWindow;             // the stretch findNewOccurrences searches
+    std::vector<Pos> mPlaces;   // and where each of its characters stands
     std::vector<qsizetype> mShiftTree;  // length change per block, as a Fenwick tree
     qsizetype mLinePos = 0;
     qsizetype mLineCount = 1;
 
     bool mLiteral = false;
-    QString mCurrent;  // the text, once working literally
+    String mCurrent;  // the text, once working literally
 };
+
+extern template class Retargeter<char>;
+extern template class Retargeter<char16_t>;
 
 } // namespace app

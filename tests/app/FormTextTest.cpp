@@ -1,4 +1,5 @@
 #include "app/FormText.h"
+#include "host/CodePage.h"
 #include "host/TextFile.h"
 #include "support/Corpus.h"
 #include "support/LiteralSteps.h"
@@ -35,6 +36,13 @@ QStringList texts(const ControlList& list)
     for (const ControlEntry& e : list)
         out << e.text;
     return out;
+}
+
+// The command line's way: the same Tune on the form's own bytes.
+ByteTuneOutcome tuneBytes(const QString& text, const ControlList& list, const QString& name)
+{
+    const QByteArray bytes = host::CodePage::encode(text).bytes;
+    return TuneBytes(bytes, ListEntrySpans(bytes), list, name);
 }
 
 ControlList ticked(const QStringList& entries, const std::vector<int>& ticks)
@@ -84,8 +92,14 @@ TEST(ListControls, EdgesOfTheScan)
         {"short remainder after Begin is compared as is", "Begin VB", {"VB"}},
         {"NUL bytes are ordinary text", QString::fromLatin1("Begin Kit.A\0a\r", 14), {QString::fromLatin1("Kit.A\0a", 7)}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(texts(ListControls(c.text)), c.entries) << c.name;
+        const QByteArray bytes = host::CodePage::encode(c.text).bytes;
+        QStringList fromBytes;
+        for (const EntrySpan& span : ListEntrySpans(bytes))
+            fromBytes << host::CodePage::decode(QByteArrayView(bytes).sliced(span.from, span.length));
+        EXPECT_EQ(fromBytes, c.entries) << c.name << " (bytes)";
+    }
 }
 
 TEST(TuneControls, ExampleTicksRewriteFirstOccurrences)
@@ -265,6 +279,9 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnAdversarialShapes)
             const TuneOutcome literal = tuneLiterally(text, list, name);
             ASSERT_EQ(real.formText, literal.formText) << shape.name << " round " << round;
             ASSERT_EQ(real.rewrites, literal.rewrites) << shape.name << " round " << round;
+            const ByteTuneOutcome bytes = tuneBytes(text, list, name);
+            ASSERT_EQ(bytes.form, host::CodePage::encode(literal.formText).bytes) << shape.name << " round " << round;
+            ASSERT_EQ(bytes.rewrites, literal.rewrites) << shape.name << " round " << round;
         }
     }
 }
@@ -289,6 +306,9 @@ TEST(TuneControls, TensOfThousandsOfDistinctNamesAllTicked)
     ASSERT_EQ(out.rewrites.size(), 20000u);
     EXPECT_EQ(out.rewrites.back().line, 20002);
     EXPECT_EQ(out.formText.mid(out.rewrites.back().position, 16), "NewKit.Knob k199");
+    const ByteTuneOutcome bytes = tuneBytes(text, list, "NewKit");
+    EXPECT_EQ(bytes.form, expected.toLatin1());
+    EXPECT_EQ(bytes.rewrites, out.rewrites);
 }
 
 // With LF alone every entry used to run to the end of the form: a few
