@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -35,25 +36,54 @@ Listing listingOf(const QString& file)
     return listing;
 }
 
-QByteArray jsonEntries(const Listing& listing)
-{
-    QByteArray out = "[";
-    for (qsizetype n = 0; n < qsizetype(listing.entries.size()); ++n) {
-        if (n > 0)
-            out += ',';
-        JsonText::appendString(out, listing.entry(n));
-    }
-    return out + ']';
-}
-
-// Written by hand so that "file" comes first, as a reader expects it.
-QByteArray fileObject(const QString& file, const Listing& listing)
-{
-    const QByteArray name = QJsonDocument(QJsonArray{file}).toJson(QJsonDocument::Compact).chopped(1).sliced(1);
-    return "{\"file\":" + name + ",\"entries\":" + jsonEntries(listing) + '}';
-}
-
 QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+
+// JSON written as it is made, a piece at a time: the listing of a large form
+// is never held whole.
+class JsonOut {
+public:
+    explicit JsonOut(QTextStream& out) : mOut(out) { mBuffer.reserve(kChunk + 4096); }
+    ~JsonOut() { flush(); }
+    JsonOut(const JsonOut&) = delete;
+    JsonOut& operator=(const JsonOut&) = delete;
+
+    JsonOut& operator<<(QByteArrayView raw)
+    {
+        mBuffer.append(raw);
+        return *this;
+    }
+    void entries(const Listing& listing)
+    {
+        mBuffer += '[';
+        for (qsizetype n = 0; n < qsizetype(listing.entries.size()); ++n) {
+            if (n > 0)
+                mBuffer += ',';
+            JsonText::appendString(mBuffer, listing.entry(n));
+            if (mBuffer.size() >= kChunk)
+                flush();
+        }
+        mBuffer += ']';
+    }
+    // Written by hand so that "file" comes first, as a reader expects it.
+    void fileObject(const QString& file, const Listing& listing)
+    {
+        *this << "{\"file\":" << QJsonDocument(QJsonArray{file}).toJson(QJsonDocument::Compact).chopped(1).sliced(1)
+              << ",\"entries\":";
+        entries(listing);
+        *this << "}";
+    }
+    void flush()
+    {
+        if (!mBuffer.isEmpty())
+            WriteBytes(mOut, mBuffer, fromUtf8);
+        mBuffer.resize(0);
+    }
+
+private:
+    static constexpr qsizetype kChunk = 64 * 1024;
+    QTextStream& mOut;
+    QByteArray mBuffer;
+};
 
 } // namespace
 
@@ -64,27 +94,32 @@ bool BatchList::run(const QStringList& files, bool asJson)
 
     const bool several = files.size() > 1;
     bool ok = true;
-    QByteArrayList objects;
-    QByteArray entries;
+    qsizetype objects = 0;
+    std::optional<JsonOut> json;
+    if (asJson)
+        json.emplace(mOut);
+    if (json && several)
+        *json << "[";
     for (qsizetype i = 0; i < files.size(); ++i) {
         const Listing& listing = listings[i];
         if (!listing.error.isEmpty()) {
             mErr << "quorvel: " << PlainText(listing.error) << '\n';
             ok = false;
-        } else if (asJson && several) {
-            objects.append(fileObject(files[i], listing));
-        } else if (asJson) {
-            entries = jsonEntries(listing);
+        } else if (json && several) {
+            if (objects++ > 0)
+                *json << ",";
+            json->fileObject(files[i], listing);
+        } else if (json) {
+            json->entries(listing);
         } else {
             const QString prefix = several ? files[i] + u':' : QString();
             for (qsizetype n = 0; n < qsizetype(listing.entries.size()); ++n)
                 mOut << PlainText(prefix) << n + 1 << ": " << PlainText(host::CodePage::decode(listing.entry(n))) << '\n';
         }
     }
-    if (asJson && several)
-        WriteBytes(mOut, '[' + objects.join(',') + "]\n", fromUtf8);
-    else if (asJson && ok)
-        WriteBytes(mOut, entries + '\n', fromUtf8);
+    if (json && (several || ok))
+        *json << (several ? "]\n" : "\n");
+    json.reset();
     mOut.flush();
     mErr.flush();
     return ok;

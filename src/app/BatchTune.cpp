@@ -66,7 +66,12 @@ QString reportOf(const std::vector<Rewrite>& rewrites, const std::vector<Skip>& 
 {
     QString report;
     const QString shownPrefix = PlainText(prefix);
-    // Put together piece by piece: a large form makes tens of thousands.
+    // Put together piece by piece in room made once: a large form makes tens
+    // of thousands.
+    qsizetype size = 0;
+    for (const Rewrite& rewrite : rewrites)
+        size += shownPrefix.size() + rewrite.oldText.size() + rewrite.newText.size() + 24;
+    report.reserve(size);
     for (const Rewrite& rewrite : rewrites) {
         report += shownPrefix;
         report += QString::number(rewrite.line);
@@ -88,6 +93,21 @@ QString reportOf(const std::vector<Rewrite>& rewrites, const std::vector<Skip>& 
 }
 
 QString fromLatin1(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+
+// A large form's report is long: it goes out in UTF-8 a piece at a time
+// rather than through the stream's own copy of it.
+void writeText(QTextStream& out, QStringView text)
+{
+    constexpr qsizetype kChunk = 32 * 1024;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype n = std::min(kChunk, text.size() - at);
+        if (at + n < text.size() && text[at + n - 1].isHighSurrogate())
+            --n;
+        WriteBytes(out, text.sliced(at, n).toUtf8(), fromUtf8);
+        at += n;
+    }
+}
 
 } // namespace
 
@@ -282,7 +302,7 @@ bool BatchTune::commit(std::vector<Result>& results)
 void BatchTune::report(const TuneRequest& request, const std::vector<Job>& jobs, const std::vector<Result>& results)
 {
     for (const Result& result : results)
-        mErr << result.report;
+        writeText(mErr, result.report);
     if (request.diff) {
         for (const Result& result : results)
             // Diffs carry the files' own bytes, so patch finds what it changes.

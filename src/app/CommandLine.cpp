@@ -8,6 +8,7 @@
 #include "app/ProjectFile.h"
 
 #include "host/CodePage.h"
+#include "host/FileName.h"
 #include "host/TextFile.h"
 
 #include "BuildInfo.h"
@@ -76,14 +77,16 @@ QString CommandLine::usage()
         "name, 64 wrong usage.\n");
 }
 
+QStringList CommandLine::arguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << host::FileName::decode(argv[i]);
+    return arguments;
+}
+
 int CommandLine::run(const QStringList& arguments)
 {
-    if (arguments.value(0) == u"set")
-        return PropertyCommand(mOut, mErr).set(arguments.mid(1));
-    if (arguments.value(0) == u"get")
-        return PropertyCommand(mOut, mErr).get(arguments.mid(1));
-    if (arguments.value(0) == u"render")
-        return RenderCommand(mOut, mErr).run(arguments.mid(1));
     const CommandOptions options = CommandOptions::parse(arguments);
     if (options.command == u"help") {
         mOut << usage();

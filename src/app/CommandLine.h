@@ -15,8 +15,12 @@ public:
 
     CommandLine(QTextStream& out, QTextStream& err);
 
-    // arguments without the program name
+    // list and tune; set and get build controls and run in the window's
+    // module. arguments without the program name
     int run(const QStringList& arguments);
+    // The words after the program name with their own bytes, so that a file
+    // name the locale cannot read still opens.
+    static QStringList arguments(int argc, char** argv);
 
     static QString usage();
     static QString version();

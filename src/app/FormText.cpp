@@ -3,6 +3,7 @@
 #include "app/EntryScan.h"
 #include "app/Retargeter.h"
 #include "host/CodePage.h"
+#include "host/LargePages.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -47,6 +48,7 @@ void retargetTicked(std::basic_string_view<Char> form, std::basic_string_view<Ch
             skipped.push_back({i, Skip::Reason::NotFound});
     }
     result.resize(retargeter.size());
+    host::PreferLargePages(result.data(), result.size() * qsizetype(sizeof(Char)));
     retargeter.copyTo(reinterpret_cast<Char*>(result.data()));
 }
 
@@ -102,6 +104,9 @@ QString GetProjectName(const QString& asPath)
 std::vector<EntrySpan> ListEntrySpans(QByteArrayView asForm)
 {
     std::vector<EntrySpan> spans;
+    // Room for more entries than any form has: pages never written to cost
+    // nothing, while growing would copy them all again and again.
+    spans.reserve(size_t(asForm.size() / 16 + 16));
     ScanEntries(unitsOf(asForm), [&](qsizetype from, qsizetype length) { spans.push_back({from, length}); });
     return spans;
 }

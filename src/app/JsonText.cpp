@@ -42,14 +42,18 @@ void JsonText::appendString(QByteArray& out, QByteArrayView bytes)
 {
     static const std::array<std::string, 256> kTable = makeTable();
     out += '"';
-    for (const char b : bytes) {
+    // Runs of plain ASCII, the common case, go in whole.
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char b = bytes[i];
         if (b >= 0x20 && b != '"' && b != '\\')
-            out += b;  // plain ASCII, the common case
-        else {
-            const std::string& escaped = kTable[uchar(b)];
-            out.append(escaped.data(), qsizetype(escaped.size()));
-        }
+            continue;
+        out.append(bytes.sliced(plain, i - plain));
+        const std::string& escaped = kTable[uchar(b)];
+        out.append(escaped.data(), qsizetype(escaped.size()));
+        plain = i + 1;
     }
+    out.append(bytes.sliced(plain));
     out += '"';
 }
 

@@ -1,4 +1,5 @@
 #include "app/PatternTrie.h"
+#include "app/TextUnits.h"
 
 #include <algorithm>
 #include <deque>
@@ -14,11 +15,9 @@ PatternTrie<Char>::PatternTrie(const std::vector<View>& patterns)
         if (!p.empty())
             all.push_back(p);
     }
-    const auto less = [](View a, View b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](Char x, Char y) { return Unit(x) < Unit(y); });
-    };
-    std::sort(all.begin(), all.end(), less);
+    // The traits compare characters as unsigned units, the order of the
+    // children in the trie.
+    std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());
     mPatterns = std::move(all);
     for (const View p : mPatterns)
@@ -91,9 +90,18 @@ template <class Char>
 bool PatternTrie<Char>::occurrences(View text, Occurrences& out, qsizetype limit) const
 {
     std::vector<std::pair<int, qsizetype>> found;
+    // Ticked texts mostly share their first character (the old qualifier's):
+    // then the vectorised search jumps to each place one can start.
+    const bool oneFirst = mNodes[0].childCount == 1;
+    const Char first = oneFirst ? Char(mNodes[mNodes[0].firstChild].ch) : Char();
     for (qsizetype pos = 0; pos < qsizetype(text.size()); ++pos) {
-        if (rootChild(text[pos]) < 0)
+        if (oneFirst) {
+            pos = findUnit(text, first, pos);
+            if (pos < 0)
+                break;
+        } else if (rootChild(text[pos]) < 0) {
             continue;
+        }
         matchesAt(text, pos, [&](int id, qsizetype) { found.emplace_back(id, pos); });
         if (qsizetype(found.size()) > limit)
             return false;

@@ -2,6 +2,8 @@
 
 #include "host/FileName.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -18,6 +20,9 @@ int escapedCode(QChar c)
 
 QString PlainText(const QString& text)
 {
+    // Almost every text is shown as it is, and then shared, not copied.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return escapedCode(c) >= 0; }))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

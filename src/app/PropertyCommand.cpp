@@ -21,13 +21,6 @@ QString errorText(const host::VbError& e)
 
 PropertyCommand::PropertyCommand(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) {}
 
-QString PropertyCommand::usage()
-{
-    return QStringLiteral(
-        "  quorvel set FORM.frm CONTROL[(INDEX)] PROP=VALUE... (-o OUT.frm | --in-place)\n"
-        "  quorvel get FORM.frm CONTROL[(INDEX)] [PROP...]\n");
-}
-
 PropertyCommand::Request PropertyCommand::parse(const QStringList& arguments, bool setting)
 {
     Request r;

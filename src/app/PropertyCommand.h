@@ -19,7 +19,13 @@ public:
     int set(const QStringList& arguments);
     int get(const QStringList& arguments);
 
-    static QString usage();
+    // Inline, so that the command line's help reaches it without this
+    // class's code and the widgets it needs.
+    static QString usage()
+    {
+        return QStringLiteral("  quorvel set FORM.frm CONTROL[(INDEX)] PROP=VALUE... (-o OUT.frm | --in-place)\n"
+                              "  quorvel get FORM.frm CONTROL[(INDEX)] [PROP...]\n");
+    }
     // A value as `get` prints it: texts quoted as in a form file, with line
     // breaks joined by vbCr and vbLf; fonts and pictures described.
     static QString shown(const host::Variant& value);

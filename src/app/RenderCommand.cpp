@@ -23,11 +23,6 @@ bool sameFile(const QString& a, const QString& b)
 
 } // namespace
 
-QString RenderCommand::usage()
-{
-    return QStringLiteral("  quorvel render FORM.frm -o OUT.png|OUT.pdf\n");
-}
-
 int RenderCommand::fail(const QString& message)
 {
     mErr << "quorvel: " << PlainText(message) << '\n';

@@ -15,7 +15,9 @@ public:
     // arguments after "render"
     int run(const QStringList& arguments);
 
-    static QString usage();
+    // Inline, so that the command line's help reaches it without this
+    // class's code and the widgets it needs.
+    static QString usage() { return QStringLiteral("  quorvel render FORM.frm -o OUT.png|OUT.pdf\n"); }
 
 private:
     int fail(const QString& message);

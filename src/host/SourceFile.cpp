@@ -1,4 +1,5 @@
 #include "host/SourceFile.h"
+#include "host/LargePages.h"
 
 #include "host/FileName.h"
 
@@ -39,6 +40,7 @@ SourceFile::~SourceFile()
 QString SourceFile::read(QByteArray& into, qint64 size)
 {
     into.resize(std::min<qint64>(size, std::max<qint64>(mInfo.st_size + 1, 4096)));
+    PreferLargePages(into.data(), into.size());
     qint64 got = 0;
     while (got < size) {
         if (got == into.size())

@@ -1,0 +1,40 @@
+#include "app/CommandLine.h"
+#include "app/DesignerStart.h"
+#include "app/PropertyCommand.h"
+#include "app/RenderCommand.h"
+#include "app/Window.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+// set, get and render build the controls they reach, which needs widgets
+// but never a display.
+int runControlCommand(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList arguments = app::CommandLine::arguments(argc, argv);
+    const QString command = arguments.first();
+    if (command == u"render")
+        return app::RenderCommand(out, err).run(arguments.mid(1));
+    app::PropertyCommand properties(out, err);
+    return command == u"set" ? properties.set(arguments.mid(1)) : properties.get(arguments.mid(1));
+}
+
+} // namespace
+
+// The window's program (see app/WindowProgram.h): started by quorvel with
+// its own command line.
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "design") == 0)
+        return app::runDesigner(argc, argv);
+    if (argc > 1 && (qstrcmp(argv[1], "set") == 0 || qstrcmp(argv[1], "get") == 0 || qstrcmp(argv[1], "render") == 0))
+        return runControlCommand(argc, argv);
+    return app::runWindow(argc, argv);
+}
