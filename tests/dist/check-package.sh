@@ -31,6 +31,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 
 shown=$("$root/usr/bin/quorvel" --version 2>&1)
 [ "$shown" = "quorvel $version" ] && pass "--version from the unpacked root" || fail "--version printed '$shown', not 'quorvel $version'"
+# The window, the designer, set and get run in a program of their own that
+# quorvel starts from the package's folder: get reaches it without a display.
+shown=$("$root/usr/bin/quorvel" get "$scratch/none.frm" Knob 2>&1)
+[[ $shown == *"No such file"* ]] && pass "quorvel get reaches the window's program" \
+  || fail "quorvel get from the unpacked root printed '$shown'"
 
 desktop="$share/applications/$id.desktop"
 desktop-file-validate "$desktop" && pass "desktop entry validates" || fail "desktop-file-validate $desktop"
