@@ -104,9 +104,13 @@ void PictureBox::fitImage()
         return;
     QImage next(w->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     next.fill(toQColor(mBackColor));
-    QPainter p(&next);
-    p.drawImage(0, 0, mImage);
-    mImage = next;
+    // The painter ends first: an image still painted on is copied whole
+    // when assigned, once per resize of every button while a form loads.
+    {
+        QPainter p(&next);
+        p.drawImage(0, 0, mImage);
+    }
+    mImage = std::move(next);
 }
 
 void PictureBox::refreshWidget()
