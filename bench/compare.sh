@@ -70,20 +70,32 @@ for shape in arrays distinct; do
     done
 done
 
-# Milliseconds from launch to the first paint of the list (the window prints
-# it and ends when QUORVEL_PROBE_T0 is set), on the offscreen platform.
-painted() {
-    QT_QPA_PLATFORM=offscreen QUORVEL_PROBE_T0=$(date +%s%N) "$@" 2>/dev/null | awk '/^painted/ { print $2 }'
+# The window's probe (QUORVEL_PROBE_T0 set to the launch time) prints
+# "painted MS" at the first paint of the list and "peak KB", the most memory
+# held until then; with QUORVEL_PROBE_TUNE and QUORVEL_PROBE_SAVE it goes on
+# to tune every entry ("tuned MS") and save ("saved MS"). Offscreen platform.
+probe() {
+    QT_QPA_PLATFORM=offscreen QUORVEL_PROBE_T0=$(date +%s%N) "$@" 2>/dev/null
 }
+field() { awk -v k="$1" '$1 == k { print $2 }'; }
 
-: >"$work/a"
-: >"$work/b"
-: >"$work/c"
+big=$work/distinct-10.frm
+for f in a b c d e m n; do : >"$work/$f"; done
 for ((i = 0; i < runs; i++)); do
-    painted "$quorvel" >>"$work/a"
-    painted "$build/bench/BareWindow" >>"$work/b"
-    painted "$quorvel" "$work/distinct-10.frm" >>"$work/c"
+    probe "$quorvel" >"$work/out"
+    field painted <"$work/out" >>"$work/a"
+    field peak <"$work/out" >>"$work/m"
+    probe "$build/bench/BareWindow" | field painted >>"$work/b"
+    QUORVEL_PROBE_TUNE=NewKit QUORVEL_PROBE_SAVE=$work/saved.frm probe "$quorvel" "$big" >"$work/out"
+    field painted <"$work/out" >>"$work/c"
+    field peak <"$work/out" >>"$work/n"
+    field tuned <"$work/out" >>"$work/d"
+    field saved <"$work/out" >>"$work/e"
 done
 awk -v a="$(median <"$work/a")" -v b="$(median <"$work/b")" \
     'BEGIN { printf "| window start-up / bare Qt window | %.2f |\n", a / b }'
 echo "| window on the 10 MB distinct form, launch to painted list | $(median <"$work/c") ms |"
+echo "| window Tune of every entry of it, to the list painted again | $(median <"$work/d") ms |"
+echo "| window Save of it, to the question about the companion | $(median <"$work/e") ms |"
+awk -v n="$(median <"$work/n")" -v m="$(median <"$work/m")" -v size="$(stat -c %s "$big")" \
+    'BEGIN { printf "| peak memory with it loaded / (4 x its size + the empty window) | %.2f |\n", n / (4 * size / 1024 + m) }'

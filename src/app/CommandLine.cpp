@@ -85,7 +85,7 @@ QStringList CommandLine::arguments(int argc, char** argv)
     return arguments;
 }
 
-int CommandLine::run(const QStringList& arguments)
+int CommandLine::runCore(const QStringList& arguments)
 {
     const CommandOptions options = CommandOptions::parse(arguments);
     if (options.command == u"help") {

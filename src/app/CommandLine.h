@@ -15,9 +15,12 @@ public:
 
     CommandLine(QTextStream& out, QTextStream& err);
 
-    // list and tune; set and get build controls and run in the window's
-    // module. arguments without the program name
+    // arguments without the program name
     int run(const QStringList& arguments);
+    // All but set, get and render, which build controls: the program's own
+    // start runs these without loading widgets (CommandLineControls.cpp
+    // holds the rest, apart, so that the linker leaves it out there).
+    int runCore(const QStringList& arguments);
     // The words after the program name with their own bytes, so that a file
     // name the locale cannot read still opens.
     static QStringList arguments(int argc, char** argv);

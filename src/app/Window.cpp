@@ -25,7 +25,7 @@ int runWindow(int argc, char** argv)
     // file name opens.
     if (argc > 1)
         tuner.OpenFile(host::FileName::decode(argv[1]));
-    StartupProbe::watch(tuner.control(QStringLiteral("lstControls"))->widget());
+    StartupProbe::watch(tuner);
     return application->exec();
 }
 

@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 #include "app/DesignerStart.h"
-#include "app/PropertyCommand.h"
-#include "app/RenderCommand.h"
 #include "app/Window.h"
 
 #include <QApplication>
@@ -18,12 +16,7 @@ int runControlCommand(int argc, char** argv)
     QApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList arguments = app::CommandLine::arguments(argc, argv);
-    const QString command = arguments.first();
-    if (command == u"render")
-        return app::RenderCommand(out, err).run(arguments.mid(1));
-    app::PropertyCommand properties(out, err);
-    return command == u"set" ? properties.set(arguments.mid(1)) : properties.get(arguments.mid(1));
+    return app::CommandLine(out, err).run(app::CommandLine::arguments(argc, argv));
 }
 
 } // namespace

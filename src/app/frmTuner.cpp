@@ -193,8 +193,12 @@ void frmTuner::OpenFile(const QString& path)
 void frmTuner::SaveForm()
 {
     const QString path = AskSaveFile(kFormFilter, QStringLiteral("Select a New Name for VB Form"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        SaveFormAs(path);
+}
+
+void frmTuner::SaveFormAs(const QString& path)
+{
     // The companion that this Save may copy next must not be the file it
     // writes: the copy would find the form in its place.
     const QString form = txtForm()->Text();

@@ -30,6 +30,8 @@ public:
     // A file handed to the program (command line, file manager): a project
     // file (.vbp) names the project, anything else is loaded as a form.
     void OpenFile(const QString& path);
+    // Saves as the Save command does once it has a path.
+    void SaveFormAs(const QString& path);
 
 protected:
     void Form_Load() override;

@@ -12,5 +12,5 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return app::CommandLine(out, err).run(app::CommandLine::arguments(argc, argv));
+    return app::CommandLine(out, err).runCore(app::CommandLine::arguments(argc, argv));
 }

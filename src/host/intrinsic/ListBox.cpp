@@ -1,4 +1,5 @@
 #include "host/intrinsic/ListBox.h"
+#include "host/intrinsic/ListBoxDelegate.h"
 #include "host/VbError.h"
 #include <QListWidget>
 
@@ -10,6 +11,7 @@ ListBox::ListBox() : IntrinsicControl(QStringLiteral("VB.ListBox"))
     // Every entry measured on its own, so that the list scrolls sideways to
     // its widest one rather than to its first.
     mList->setUniformItemSizes(false);
+    mList->setItemDelegate(new ListBoxDelegate(mList));
     attachWidget(mList);
     connect(mList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (mStyle == 1)

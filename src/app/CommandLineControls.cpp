@@ -1,0 +1,18 @@
+#include "app/CommandLine.h"
+#include "app/PropertyCommand.h"
+#include "app/RenderCommand.h"
+
+namespace app {
+
+int CommandLine::run(const QStringList& arguments)
+{
+    if (arguments.value(0) == u"set")
+        return PropertyCommand(mOut, mErr).set(arguments.mid(1));
+    if (arguments.value(0) == u"get")
+        return PropertyCommand(mOut, mErr).get(arguments.mid(1));
+    if (arguments.value(0) == u"render")
+        return RenderCommand(mOut, mErr).run(arguments.mid(1));
+    return runCore(arguments);
+}
+
+} // namespace app
