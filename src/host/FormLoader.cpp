@@ -28,6 +28,23 @@ void applyExtender(Control& c, const PropertyBag& entries)
     c.applyExtender(extender);
 }
 
+// A user control takes its designed place and size before it reads its
+// properties, as a sited VB control has them: setters that redraw (Font,
+// Caption) would otherwise draw on a surface of the default 640 x 480
+// pixels, once per setter and control. Hidden while the form loads, the
+// surface still gets its one Resize when it is shown.
+void placeAsDesigned(Control& c, const PropertyBag& entries)
+{
+    PropertyBag place;
+    for (const auto& [key, value] : entries.entries()) {
+        const bool geometry = key.compare("Left", Qt::CaseInsensitive) == 0 || key.compare("Top", Qt::CaseInsensitive) == 0
+            || key.compare("Width", Qt::CaseInsensitive) == 0 || key.compare("Height", Qt::CaseInsensitive) == 0;
+        if (geometry && !persistsItself(c, key))
+            place.put(key, value);
+    }
+    c.applyExtender(place);
+}
+
 Control* createFrom(Form& form, Container& into, const Definition& def, bool adopt)
 {
     Control* c = ControlRegistry::instance().create(def.className);
@@ -40,6 +57,7 @@ Control* createFrom(Form& form, Container& into, const Definition& def, bool ado
     if (auto* uc = dynamic_cast<UserControl*>(c)) {
         uc->setAmbient(form.UserMode(), into.containerFont());
         uc->initialize();
+        placeAsDesigned(*uc, def.properties);
         uc->ReadProperties(FormLoader::bagFor(*uc, def.properties));
     } else if (auto* ic = dynamic_cast<IntrinsicControl*>(c)) {
         ic->inheritFont(into.containerFont());
