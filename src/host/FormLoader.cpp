@@ -7,6 +7,8 @@
 #include "host/VbError.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 namespace host {
 
@@ -96,7 +98,22 @@ PictureResolver FormLoader::resolverFor(const QString& resourcePath)
     };
 }
 
+// The definitions compiled in never change, and their pictures are never
+// changed in place: each is read once, however many controls of its class a
+// window holds (every button of a window used to parse and decode its own).
 Definition FormLoader::readDefinition(const QString& resourcePath)
+{
+    if (!resourcePath.startsWith(u":/"))
+        return readDefinitionFile(resourcePath);
+    static QMutex guard;
+    static QHash<QString, Definition> read;
+    const QMutexLocker lock(&guard);
+    if (const auto it = read.constFind(resourcePath); it != read.cend())
+        return *it;
+    return *read.insert(resourcePath, readDefinitionFile(resourcePath));
+}
+
+Definition FormLoader::readDefinitionFile(const QString& resourcePath)
 {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))

@@ -11,8 +11,9 @@ class Form;
 class UserControl;
 
 // Creates the controls of a definition, in file order: each control is
-// created (Initialize), reads its bag (ReadProperties), and then the host
-// applies the extender entries (place, size, index, visibility).
+// created (Initialize), takes its place and size (a user control, before it
+// reads its bag), reads its bag (ReadProperties), and then the host applies
+// the extender entries (place, size, index, visibility).
 class FormLoader {
 public:
     // Reads a definition resource; its picture references ("x.frx":0000)
@@ -27,6 +28,9 @@ public:
     // The entries of a user control's definition that go into its bag:
     // all but the extender's, unless the control persists one of them itself.
     static PropertyBag bagFor(const Control& control, const PropertyBag& entries);
+
+private:
+    static Definition readDefinitionFile(const QString& resourcePath);
 };
 
 } // namespace host
