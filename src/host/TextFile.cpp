@@ -2,9 +2,11 @@
 
 #include "host/CodePage.h"
 #include "host/FileName.h"
+#include "host/LargePages.h"
 #include "host/SourceFile.h"
 #include "host/StagedFile.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace host {
@@ -40,12 +42,32 @@ TextFile::Status TextFile::readBytes(const QString& path, qint64 limit, QByteArr
     return {};
 }
 
+// Decoded a block at a time straight into the text, so that a big form is
+// never held as bytes and as text at once (a third more memory at its peak).
 TextFile::Read TextFile::read(const QString& path)
 {
-    QByteArray bytes;
-    if (Status status = readBytes(path, MaxBytes, bytes); !status.ok())
-        return {{}, status.error};
-    return {CodePage::decode(bytes), {}};
+    SourceFile source(path);
+    if (!source.error().isEmpty())
+        return {{}, source.error()};
+    if (source.info().st_size > MaxBytes)
+        return {{}, tooLarge(source.info().st_size, MaxBytes)};
+    QString text(qsizetype(source.info().st_size), Qt::Uninitialized);
+    PreferLargePages(text.data(), text.size() * qsizetype(sizeof(QChar)));
+    qsizetype size = 0;
+    const QString error = source.readBlocks([&](const char* data, qsizetype got) -> QString {
+        // A file that grows while it is read still ends at the limit.
+        if (size + got > MaxBytes)
+            return tooLarge(size + got, MaxBytes);
+        if (size + got > text.size())
+            text.resize(std::max(size + got, 2 * text.size()));
+        CodePage::decodeInto(QByteArrayView(data, got), reinterpret_cast<char16_t*>(text.data()) + size);
+        size += got;
+        return {};
+    });
+    if (!error.isEmpty())
+        return {{}, error};
+    text.truncate(size);
+    return {std::move(text), {}};
 }
 
 TextFile::Status TextFile::checkReadable(const QString& path)

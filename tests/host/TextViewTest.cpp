@@ -39,6 +39,10 @@ TEST(TextView, SharesTheTextAndEndsLinesAtCrLfCrAndLf)
     view.setText(text);
     EXPECT_EQ(view.text().constData(), text.constData());
     EXPECT_EQ(starts(view), (std::vector<qsizetype>{0, 3, 6, 9, 12}));
+    // Painting reads the text; it must not take a copy of it.
+    view.resize(200, 100);
+    view.grab();
+    EXPECT_EQ(view.text().constData(), text.constData());
 }
 
 // Changes that keep every line end only move the line starts; the others

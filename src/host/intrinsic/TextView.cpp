@@ -156,6 +156,9 @@ void TextView::paintEvent(QPaintEvent*)
     const QColor highlighted = palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText);
     const qsizetype selFrom = selectionStart();
     const qsizetype selTo = selectionEnd();
+    // Read through a const reference: indexing the text itself would take a
+    // copy of it all from the text box it is shared with, at every paint.
+    const QString& text = mText;
     int y = mMargin;
     for (qsizetype line = verticalScrollBar()->value(); line < lineCount() && y < viewport()->height();
          ++line, y += lineHeight) {
@@ -165,14 +168,14 @@ void TextView::paintEvent(QPaintEvent*)
         int selLast = -1;
         const qsizetype end = lineEnd(line);
         for (qsizetype i = mLineStarts[line]; i < end && column < firstColumn + columns; ++i) {
-            const int next = advance(column, mText[i]);
+            const int next = advance(column, text[i]);
             if (i >= selFrom && i < selTo) {
                 if (selFirst < 0)
                     selFirst = column;
                 selLast = next;
             }
             for (int c = std::max(column, firstColumn); c < next; ++c)
-                shown += mText[i] == u'\t' ? QChar(u' ') : mText[i];
+                shown += text[i] == u'\t' ? QChar(u' ') : text[i];
             column = next;
         }
         if (selTo > end && selFrom <= end && end < selTo) {  // the line end itself is selected
