@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/WindowProgram.h"
+#include "host/LargePages.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -8,7 +9,9 @@ int main(int argc, char** argv)
 {
     if (app::WindowProgram::wanted(argc, argv))
         return app::WindowProgram::run(argv);
-    // The command line needs no display.
+    // The command line needs no display. It holds one form at a time (two
+    // in a batch) of at most 64 MB.
+    host::PreferLargeHeap(qsizetype(256) << 20);
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
