@@ -103,7 +103,7 @@ bool BatchList::run(const QStringList& files, bool asJson)
     for (qsizetype i = 0; i < files.size(); ++i) {
         const Listing& listing = listings[i];
         if (!listing.error.isEmpty()) {
-            mErr << "quorvel: " << PlainText(listing.error) << '\n';
+            WriteError(mErr, listing.error);
             ok = false;
         } else if (json && several) {
             if (objects++ > 0)

@@ -113,7 +113,7 @@ void writeText(QTextStream& out, QStringView text)
 
 bool BatchTune::fail(const QString& message)
 {
-    mErr << "quorvel: " << PlainText(message) << '\n';
+    WriteError(mErr, message);
     mErr.flush();
     return false;
 }

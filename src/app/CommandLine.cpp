@@ -103,14 +103,15 @@ int CommandLine::runCore(const QStringList& arguments)
 
 int CommandLine::fail(const QString& message)
 {
-    mErr << "quorvel: " << PlainText(message) << '\n';
+    WriteError(mErr, message);
     mErr.flush();
     return Failed;
 }
 
 int CommandLine::usageError(const QString& message)
 {
-    mErr << "quorvel: " << PlainText(message) << "\nTry 'quorvel --help' for more information.\n";
+    WriteError(mErr, message);
+    mErr << "Try 'quorvel --help' for more information.\n";
     mErr.flush();
     return Usage;
 }

@@ -2,6 +2,8 @@
 
 #include "host/FileName.h"
 
+#include <QTextStream>
+
 #include <algorithm>
 
 namespace app {
@@ -33,6 +35,11 @@ QString PlainText(const QString& text)
             out += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
     }
     return out;
+}
+
+void WriteError(QTextStream& err, const QString& message)
+{
+    err << "quorvel: " << PlainText(message) << '\n';
 }
 
 } // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QTextStream;
+
 namespace app {
 
 // Text from a form or a file name, made safe for a terminal: every control
@@ -8,5 +10,9 @@ namespace app {
 // is not valid UTF-8, so that no escape sequence in a form can reach the
 // user's terminal. Everything else is shown as it is.
 QString PlainText(const QString& text);
+
+// One line of the program's own on the error stream: its name, then the
+// message made plain.
+void WriteError(QTextStream& err, const QString& message);
 
 } // namespace app

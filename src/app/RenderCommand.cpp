@@ -25,14 +25,15 @@ bool sameFile(const QString& a, const QString& b)
 
 int RenderCommand::fail(const QString& message)
 {
-    mErr << "quorvel: " << PlainText(message) << '\n';
+    WriteError(mErr, message);
     mErr.flush();
     return Failed;
 }
 
 int RenderCommand::usageError(const QString& message)
 {
-    mErr << "quorvel: " << PlainText(message) << "\nUsage:\n" << usage();
+    WriteError(mErr, message);
+    mErr << "Usage:\n" << usage();
     mErr.flush();
     return Usage;
 }
