@@ -24,7 +24,8 @@ add_custom_command(OUTPUT ${staged}/quorvel.1.gz
 add_custom_target(quorvel_manpage ALL DEPENDS ${staged}/quorvel.1.gz)
 
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS quorvel_window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quorvel)
+install(TARGETS quorvel_window RUNTIME DESTINATION ${QUORVEL_PARTS_DIR})
+install(TARGETS quorvel_command_line LIBRARY DESTINATION ${QUORVEL_PARTS_DIR})
 install(FILES ${staged}/${QUORVEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${staged}/${QUORVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${dist}/quorvel-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages

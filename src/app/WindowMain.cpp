@@ -21,7 +21,7 @@ int runControlCommand(int argc, char** argv)
 
 } // namespace
 
-// The window's program (see app/WindowProgram.h): started by quorvel with
+// The window's program (see launch/Launcher.h): started by quorvel with
 // its own command line.
 int main(int argc, char** argv)
 {

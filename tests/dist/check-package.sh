@@ -29,8 +29,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* ]] && pass "depends: $depends" || fail "Depends lacks the Qt libraries: '$depends'"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] && pass "short and long description" || fail "no long description"
 
+# The command line (--version, list, tune) is a module that quorvel loads
+# from the package's folder of helper programs.
 shown=$("$root/usr/bin/quorvel" --version 2>&1)
-[ "$shown" = "quorvel $version" ] && pass "--version from the unpacked root" || fail "--version printed '$shown', not 'quorvel $version'"
+[ "$shown" = "quorvel $version" ] && pass "--version from the unpacked root loads the command line's module" || fail "--version printed '$shown', not 'quorvel $version'"
 # The window, the designer, set and get run in a program of their own that
 # quorvel starts from the package's folder: get reaches it without a display.
 shown=$("$root/usr/bin/quorvel" get "$scratch/none.frm" Knob 2>&1)

@@ -1,16 +1,14 @@
 #include "app/CommandLine.h"
-#include "app/WindowProgram.h"
 #include "host/LargePages.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
-int main(int argc, char** argv)
+// The command line's entry, which quorvel (src/launch) loads this module
+// for; listing and tuning need no display.
+extern "C" __attribute__((visibility("default"))) int quorvel_command_line(int argc, char** argv)
 {
-    if (app::WindowProgram::wanted(argc, argv))
-        return app::WindowProgram::run(argv);
-    // The command line needs no display. It holds one form at a time (two
-    // in a batch) of at most 64 MB.
+    // It holds one form at a time (two in a batch) of at most 64 MB.
     host::PreferLargeHeap(qsizetype(256) << 20);
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
