@@ -36,16 +36,18 @@ void retargetTicked(std::basic_string_view<Char> form, std::basic_string_view<Ch
             patterns.push_back(texts[i]);
     }
     Retargeter<Char> retargeter(form, projectName, patterns);
+    qsizetype pattern = 0;
     for (qsizetype i = 0; i < qsizetype(controls.size()); ++i) {
         const ControlEntry& entry = controls[i];
         if (!entry.ticked)
             continue;
         if (entry.text.isEmpty())
             skipped.push_back({i, Skip::Reason::EmptyEntry});
-        else if (const std::optional<RetargetHit> hit = retargeter.retarget(texts[i]))
+        else if (const std::optional<RetargetHit> hit = retargeter.retarget(pattern))
             rewrites.push_back({entry.text, replacementFor(entry.text, name), hit->position, hit->line});
         else
             skipped.push_back({i, Skip::Reason::NotFound});
+        ++pattern;
     }
     result.resize(retargeter.size());
     host::PreferLargePages(result.data(), result.size() * qsizetype(sizeof(Char)));

@@ -3,26 +3,82 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 
 namespace app {
 
 template <class Char>
 PatternTrie<Char>::PatternTrie(const std::vector<View>& patterns)
-    : mRoot(256, -1)
+    : mIds(patterns.size(), -1), mRoot(256, -1)
 {
-    std::vector<View> all;
-    for (const View p : patterns) {
-        if (!p.empty())
-            all.push_back(p);
+    std::vector<int> order;
+    order.reserve(patterns.size());
+    for (size_t i = 0; i < patterns.size(); ++i) {
+        if (!patterns[i].empty())
+            order.push_back(int(i));
     }
-    // The traits compare characters as unsigned units, the order of the
-    // children in the trie.
-    std::sort(all.begin(), all.end());
-    all.erase(std::unique(all.begin(), all.end()), all.end());
-    mPatterns = std::move(all);
-    for (const View p : mPatterns)
-        mLongest = std::max(mLongest, qsizetype(p.size()));
+    sortFrom(order.data(), order.data() + order.size(), 0, patterns);
+    for (const int given : order) {
+        const View p = patterns[given];
+        // Equal texts now stand side by side and share an id.
+        if (mPatterns.empty() || mPatterns.back() != p) {
+            mPatterns.push_back(p);
+            mLongest = std::max(mLongest, qsizetype(p.size()));
+        }
+        mIds[given] = int(mPatterns.size()) - 1;
+    }
     build();
+}
+
+// Orders the texts given[lo..hi), which share their first depth characters,
+// by the rest, comparing characters as unsigned units (the order of the
+// children in the trie). A three-way radix quicksort: a prefix that many
+// texts share (the old qualifier and type) is read once per text rather than
+// once per comparison. The larger part is sorted in the loop, so that the
+// recursion stays shallow.
+template <class Char>
+void PatternTrie<Char>::sortFrom(int* lo, int* hi, qsizetype depth, const std::vector<View>& given) const
+{
+    constexpr qsizetype kSmall = 12;
+    const auto unitAt = [&](int i) {
+        const View p = given[i];
+        return depth < qsizetype(p.size()) ? int(Unit(p[depth])) : -1;
+    };
+    while (hi - lo > 1) {
+        if (hi - lo < kSmall) {
+            std::sort(lo, hi, [&](int a, int b) { return given[a].substr(depth) < given[b].substr(depth); });
+            return;
+        }
+        const int a = unitAt(*lo), b = unitAt(lo[(hi - lo) / 2]), c = unitAt(hi[-1]);
+        const int pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
+        int* less = lo;
+        int* more = hi;
+        for (int* i = lo; i < more;) {
+            const int unit = unitAt(*i);
+            if (unit < pivot)
+                std::swap(*less++, *i++);
+            else if (unit > pivot)
+                std::swap(*i, *--more);
+            else
+                ++i;
+        }
+        struct Part {
+            int* lo;
+            int* hi;
+            qsizetype depth;  // -1: texts that all ended, equal
+        };
+        Part parts[] = {{lo, less, depth}, {less, more, pivot < 0 ? -1 : depth + 1}, {more, hi, depth}};
+        std::sort(std::begin(parts), std::end(parts), [](const Part& x, const Part& y) { return x.hi - x.lo < y.hi - y.lo; });
+        for (const Part& part : {parts[0], parts[1]}) {
+            if (part.depth >= 0)
+                sortFrom(part.lo, part.hi, part.depth, given);
+        }
+        if (parts[2].depth < 0)
+            return;
+        lo = parts[2].lo;
+        hi = parts[2].hi;
+        depth = parts[2].depth;
+    }
 }
 
 // Breadth first over ranges of the sorted patterns that share a prefix, so
@@ -73,38 +129,34 @@ int PatternTrie<Char>::child(int node, Char ch) const
     return it != end && it->ch == Unit(ch) ? int(it - mNodes.begin()) : -1;
 }
 
-template <class Char>
-int PatternTrie<Char>::idOf(View pattern) const
-{
-    if (pattern.empty())
-        return -1;
-    int node = rootChild(pattern[0]);
-    for (size_t at = 1; node >= 0 && at < pattern.size(); ++at)
-        node = child(node, pattern[at]);
-    return node >= 0 ? mNodes[node].pattern : -1;
-}
-
-// One pass collects every (pattern, place) in text order; a counting sort by
-// pattern keeps each pattern's places in that order.
+// One pass collects every (pattern, place); a counting sort by pattern keeps
+// each pattern's places in the order found. A few first characters (ticked
+// texts mostly start with an old qualifier) are each jumped to with the
+// vectorised search, one pass apiece: a text's places still come in text
+// order, as each has one first character.
 template <class Char>
 bool PatternTrie<Char>::occurrences(View text, Occurrences& out, qsizetype limit) const
 {
+    constexpr int kPasses = 8;
     std::vector<std::pair<int, qsizetype>> found;
-    // Ticked texts mostly share their first character (the old qualifier's):
-    // then the vectorised search jumps to each place one can start.
-    const bool oneFirst = mNodes[0].childCount == 1;
-    const Char first = oneFirst ? Char(mNodes[mNodes[0].firstChild].ch) : Char();
-    for (qsizetype pos = 0; pos < qsizetype(text.size()); ++pos) {
-        if (oneFirst) {
-            pos = findUnit(text, first, pos);
-            if (pos < 0)
-                break;
-        } else if (rootChild(text[pos]) < 0) {
-            continue;
-        }
+    const auto collect = [&](qsizetype pos) {
         matchesAt(text, pos, [&](int id, qsizetype) { found.emplace_back(id, pos); });
-        if (qsizetype(found.size()) > limit)
-            return false;
+        return qsizetype(found.size()) <= limit;
+    };
+    const Node& root = mNodes[0];
+    if (root.childCount <= kPasses) {
+        for (int c = 0; c < root.childCount; ++c) {
+            const Char first = Char(mNodes[root.firstChild + c].ch);
+            for (qsizetype pos = findUnit(text, first, 0); pos >= 0; pos = findUnit(text, first, pos + 1)) {
+                if (!collect(pos))
+                    return false;
+            }
+        }
+    } else {
+        for (qsizetype pos = 0; pos < qsizetype(text.size()); ++pos) {
+            if (rootChild(text[pos]) >= 0 && !collect(pos))
+                return false;
+        }
     }
     out.first.assign(mPatterns.size() + 1, 0);
     for (const auto& [id, pos] : found)

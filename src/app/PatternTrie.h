@@ -7,9 +7,8 @@
 namespace app {
 
 // The distinct ticked texts as one trie, so that every text that starts at a
-// place is found in one walk, whatever their number. A table over the first
-// character lets a scan pass over the places where no text can start. The
-// texts are not copied: they must outlive the trie.
+// place is found in one walk, whatever their number. A scan only stops where
+// a text can start. The texts are not copied: they must outlive the trie.
 template <class Char>
 class PatternTrie {
 public:
@@ -27,7 +26,8 @@ public:
     qsizetype count() const { return qsizetype(mPatterns.size()); }
     qsizetype longest() const { return mLongest; }
     View pattern(int id) const { return mPatterns[id]; }
-    int idOf(View pattern) const;
+    // The id of the text given as patterns[given]; -1 for an empty one.
+    int idOf(qsizetype given) const { return mIds[given]; }
     bool mayStartWith(Char c) const { return rootChild(c) >= 0; }
 
     // Calls found(id, length) for every pattern that text holds from pos on,
@@ -60,9 +60,13 @@ private:
 
     int child(int node, Char ch) const;
     int rootChild(Char ch) const { return Unit(ch) < mRoot.size() ? mRoot[Unit(ch)] : child(0, ch); }
+    void sortFrom(int* lo, int* hi, qsizetype depth, const std::vector<View>& given) const;
     void build();
+    template <class Found>
+    bool scan(View text, Found&& found) const;
 
     std::vector<View> mPatterns;
+    std::vector<int> mIds;  // by given index
     qsizetype mLongest = 0;
     std::vector<Node> mNodes;
     std::vector<int> mRoot; // node of each first character below 256, -1 for none

@@ -23,7 +23,7 @@ bool holdsLineEnd(std::basic_string_view<Char> text)
 // many lengths in a run of it) would take more room than the literal steps.
 template <class Char>
 Retargeter<Char>::Retargeter(View text, View projectName, const std::vector<View>& patterns)
-    : mProjectName(projectName), mPatterns(patterns), mOriginal(text)
+    : mProjectName(projectName), mGiven(patterns), mPatterns(patterns), mOriginal(text)
 {
     bool lineEnds = holdsLineEnd(projectName);
     for (const View pattern : patterns)
@@ -49,9 +49,10 @@ void Retargeter<Char>::becomeLiteral()
 }
 
 template <class Char>
-std::optional<RetargetHit> Retargeter<Char>::retarget(View entry)
+std::optional<RetargetHit> Retargeter<Char>::retarget(qsizetype pattern)
 {
-    const int id = mLiteral ? -1 : mPatterns.idOf(entry);
+    const View entry = mGiven[pattern];
+    const int id = mLiteral ? -1 : mPatterns.idOf(pattern);
     if (id < 0) {
         if (!mLiteral)
             becomeLiteral();

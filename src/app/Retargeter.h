@@ -38,10 +38,11 @@ public:
     using View = std::basic_string_view<Char>;
     using String = std::basic_string<Char>;
 
-    // patterns: every text that will be asked for.
+    // patterns: every text that will be asked for, by the index it is asked
+    // for with.
     Retargeter(View text, View projectName, const std::vector<View>& patterns);
 
-    std::optional<RetargetHit> retarget(View entry);
+    std::optional<RetargetHit> retarget(qsizetype pattern);
     // The text as the rewrites left it: size() characters, written by copyTo.
     qsizetype size() const;
     void copyTo(Char* out) const;
@@ -79,6 +80,7 @@ private:
     qsizetype lineOf(qsizetype original);
 
     String mProjectName;
+    std::vector<View> mGiven;  // the patterns as given
     PatternTrie<Char> mPatterns;
     View mOriginal;
     typename PatternTrie<Char>::Occurrences mOccurrences;  // in the original
