@@ -30,6 +30,24 @@ PatternTrie<Char>::PatternTrie(const std::vector<View>& patterns)
     build();
 }
 
+namespace {
+
+// How many characters from depth on every text of given[lo..hi) shares with
+// the first; one look at each text, however long the prefix.
+template <class View>
+qsizetype sharedPrefix(const int* lo, const int* hi, qsizetype depth, const std::vector<View>& given)
+{
+    const View first = given[*lo].substr(size_t(depth));
+    qsizetype shared = qsizetype(first.size());
+    for (const int* i = lo + 1; i < hi && shared > 0; ++i) {
+        const View other = given[*i].substr(size_t(depth), size_t(shared));
+        shared = std::mismatch(other.begin(), other.end(), first.begin()).first - other.begin();
+    }
+    return shared;
+}
+
+} // namespace
+
 // Orders the texts given[lo..hi), which share their first depth characters,
 // by the rest, comparing characters as unsigned units (the order of the
 // children in the trie). A three-way radix quicksort: a prefix that many
@@ -49,6 +67,7 @@ void PatternTrie<Char>::sortFrom(int* lo, int* hi, qsizetype depth, const std::v
             std::sort(lo, hi, [&](int a, int b) { return given[a].substr(depth) < given[b].substr(depth); });
             return;
         }
+        depth += sharedPrefix(lo, hi, depth, given);
         const int a = unitAt(*lo), b = unitAt(lo[(hi - lo) / 2]), c = unitAt(hi[-1]);
         const int pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
         int* less = lo;
@@ -123,6 +142,8 @@ template <class Char>
 int PatternTrie<Char>::child(int node, Char ch) const
 {
     const Node& n = mNodes[node];
+    if (n.childCount == 1)  // most nodes of texts that share a long prefix
+        return mNodes[n.firstChild].ch == Unit(ch) ? n.firstChild : -1;
     const auto begin = mNodes.begin() + n.firstChild;
     const auto end = begin + n.childCount;
     const auto it = std::lower_bound(begin, end, Unit(ch), [](const Node& a, Unit c) { return a.ch < c; });

@@ -23,7 +23,7 @@ bool holdsLineEnd(std::basic_string_view<Char> text)
 // many lengths in a run of it) would take more room than the literal steps.
 template <class Char>
 Retargeter<Char>::Retargeter(View text, View projectName, const std::vector<View>& patterns)
-    : mProjectName(projectName), mGiven(patterns), mPatterns(patterns), mOriginal(text)
+    : mProjectName(projectName), mGiven(patterns), mPatterns(patterns), mOriginal(text), mSize(qsizetype(text.size()))
 {
     bool lineEnds = holdsLineEnd(projectName);
     for (const View pattern : patterns)
@@ -88,12 +88,7 @@ std::optional<RetargetHit> Retargeter<Char>::retargetLiterally(View entry)
 template <class Char>
 qsizetype Retargeter<Char>::size() const
 {
-    if (mLiteral)
-        return qsizetype(mCurrent.size());
-    qsizetype size = qsizetype(mOriginal.size());
-    for (const auto& [from, e] : mEdits)
-        size += qsizetype(e.with.size()) - (e.to - from);
-    return size;
+    return mLiteral ? qsizetype(mCurrent.size()) : mSize;
 }
 
 template <class Char>
@@ -341,6 +336,7 @@ qsizetype Retargeter<Char>::positionOf(Pos pos) const
 template <class Char>
 void Retargeter<Char>::addShift(qsizetype original, qsizetype shift)
 {
+    mSize += shift;
     for (qsizetype i = original / kBlock + 1; i < qsizetype(mShiftTree.size()); i += i & -i)
         mShiftTree[i] += shift;
 }

@@ -90,6 +90,7 @@ private:
     String mWindow;             // the stretch findNewOccurrences searches
     std::vector<Pos> mPlaces;   // and where each of its characters stands
     std::vector<qsizetype> mShiftTree;  // length change per block, as a Fenwick tree
+    qsizetype mSize = 0;  // of the current text
     qsizetype mLinePos = 0;
     qsizetype mLineCount = 1;
 
