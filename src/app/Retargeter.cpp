@@ -147,14 +147,27 @@ bool Retargeter<Char>::isAlive(Pos pos) const
     return after == mEdits.begin() || std::prev(after)->second.to <= pos.at;
 }
 
+// A place of the original with no edit inside the text's length still holds
+// what the original holds there.
 template <class Char>
 bool Retargeter<Char>::spells(Pos pos, View pattern) const
 {
     if (!isAlive(pos))
         return false;
+    const qsizetype end = pos.at + qsizetype(pattern.size());
+    if (pos.offset < 0 && end <= qsizetype(mOriginal.size()) && untouched(pos.at, end))
+        return mOriginal.substr(size_t(pos.at), pattern.size()) == pattern;
     qsizetype matched = 0;
     walkFrom(pos, [&](Char c, Pos) { return c == pattern[matched] && ++matched < qsizetype(pattern.size()); });
     return matched == qsizetype(pattern.size());
+}
+
+// Whether no edit starts inside the original (from, to).
+template <class Char>
+bool Retargeter<Char>::untouched(qsizetype from, qsizetype to) const
+{
+    const auto next = mEdits.upper_bound(from);
+    return next == mEdits.end() || next->first >= to;
 }
 
 // Reads the current text from the original character `original` on, where
@@ -208,7 +221,9 @@ void Retargeter<Char>::replace(Pos start, qsizetype length, const String& with)
     qsizetype to = from;
     String suffix;  // what an edit the stretch ends in put in after it
     qsizetype lastEdit = -1;
-    if (length > 0 || start.offset >= 0) {
+    if (start.offset < 0 && length > 0 && untouched(from, from + length)) {
+        to = from + length;
+    } else if (length > 0 || start.offset >= 0) {
         Pos last = start;
         qsizetype taken = 0;
         if (length > 0)
@@ -225,26 +240,34 @@ void Retargeter<Char>::replace(Pos start, qsizetype length, const String& with)
             to = last.at + 1;
         }
     }
-    String merged;
+    // The edit at from, if any, is kept and grows; the others merge into it.
+    auto edit = mEdits.end();
     bool others = false;
     const qsizetype upper = std::max({to, from + 1, lastEdit + 1});
-    for (auto it = mEdits.lower_bound(from); it != mEdits.end() && it->first < upper;) {
+    auto it = mEdits.lower_bound(from);
+    while (it != mEdits.end() && it->first < upper) {
         addShift(it->first, (it->second.to - it->first) - qsizetype(it->second.with.size()));
-        if (it->first == from)
-            merged = start.offset < 0 ? std::move(it->second.with) : it->second.with.substr(0, size_t(start.offset));
-        else
+        if (it->first == from) {
+            edit = it++;
+            if (start.offset >= 0)
+                edit->second.with.resize(size_t(start.offset));
+        } else {
             others = true;
-        it = mEdits.erase(it);
+            it = mEdits.erase(it);
+        }
     }
+    if (edit == mEdits.end())
+        edit = mEdits.emplace_hint(it, from, Edit{to, {}});
+    String& merged = edit->second.with;
     const qsizetype kept = qsizetype(merged.size());
     merged += with;
     merged += suffix;
+    edit->second.to = to;
     addShift(from, qsizetype(merged.size()) - (to - from));
-    const auto edit = mEdits.emplace(from, Edit{to, std::move(merged)}).first;
     if (start.offset < 0 && !others && suffix.empty())
         findNewOccurrences(edit, kept, qsizetype(with.size()));
     else
-        findNewOccurrences(edit, 0, qsizetype(edit->second.with.size()));
+        findNewOccurrences(edit, 0, qsizetype(merged.size()));
 }
 
 // Every occurrence of a ticked text that overlaps with[from, from + length)
@@ -254,69 +277,95 @@ template <class Char>
 void Retargeter<Char>::findNewOccurrences(typename Edits::const_iterator edit, qsizetype from, qsizetype length)
 {
     const qsizetype reach = mPatterns.longest() - 1;
-    const String& with = edit->second.with;
+    const View with = edit->second.with;
     // Kept between calls: a Tune makes an edit per rewrite.
-    String& window = mWindow;
-    std::vector<Pos>& places = mPlaces;
-    window.clear();
-    places.clear();
+    mWindow.clear();
+    mPieces.clear();
     if (from < reach)
-        readBefore(edit, reach - from, window, places);
-    auto add = [&](Char c, Pos p) {
-        window += c;
-        places.push_back(p);
-    };
-    for (qsizetype j = std::max<qsizetype>(0, from - reach); j < from; ++j)
-        add(with[j], Pos{edit->first, j});
-    const qsizetype begin = qsizetype(window.size());
-    const qsizetype end = begin + length;
+        readBefore(edit, reach - from);
+    const qsizetype lead = std::max<qsizetype>(0, from - reach);
     const qsizetype stop = std::min(qsizetype(with.size()), from + length + reach);
-    for (qsizetype j = from; j < stop; ++j)
-        add(with[j], Pos{edit->first, j});
-    if (qsizetype more = reach - (stop - from - length); more > 0) {
-        walk(edit->second.to, std::next(edit), [&](Char c, Pos p) {
-            add(c, p);
-            return --more > 0;
-        });
-    }
+    const qsizetype begin = qsizetype(mWindow.size()) + from - lead;
+    const qsizetype end = begin + length;
+    addToWindow(Pos{edit->first, lead}, with.substr(size_t(lead), size_t(stop - lead)));
+    if (const qsizetype more = reach - (stop - from - length); more > 0)
+        readAfter(edit->second.to, std::next(edit), more);
+    const View window = mWindow;
     const auto later = [](const Pos& a, const Pos& b) { return b < a; };
     for (qsizetype s = 0; s < end; ++s) {
         if (!mPatterns.mayStartWith(window[s]))
             continue;
         mPatterns.matchesAt(window, s, [&](int id, qsizetype matched) {
             if (s + matched > begin) {
-                mCreated[id].push_back(places[s]);
+                mCreated[id].push_back(placeInWindow(s));
                 std::push_heap(mCreated[id].begin(), mCreated[id].end(), later);
             }
         });
     }
 }
 
-// Up to need characters of the current text in front of an edit, with their
-// places: the original back to the edit before, what that one put in, and so
-// on.
 template <class Char>
-void Retargeter<Char>::readBefore(typename Edits::const_iterator edit, qsizetype need, String& chars, std::vector<Pos>& places) const
+void Retargeter<Char>::addToWindow(Pos at, View chars)
 {
+    if (chars.empty())
+        return;
+    mPieces.push_back({qsizetype(mWindow.size()), at});
+    mWindow += chars;
+}
+
+template <class Char>
+typename Retargeter<Char>::Pos Retargeter<Char>::placeInWindow(qsizetype index) const
+{
+    const auto after = std::upper_bound(mPieces.begin(), mPieces.end(), index,
+                                        [](qsizetype i, const Piece& piece) { return i < piece.start; });
+    const Piece& piece = *std::prev(after);
+    const qsizetype step = index - piece.start;
+    return piece.at.offset < 0 ? Pos{piece.at.at + step} : Pos{piece.at.at, piece.at.offset + step};
+}
+
+// Up to need characters of the current text in front of an edit: the
+// original back to the edit before, what that one put in, and so on.
+template <class Char>
+void Retargeter<Char>::readBefore(typename Edits::const_iterator edit, qsizetype need)
+{
+    mBackwards.clear();
     qsizetype original = edit->first;
-    for (auto k = edit; qsizetype(chars.size()) < need;) {
+    for (auto k = edit; need > 0;) {
         const qsizetype stop = k == mEdits.begin() ? 0 : std::prev(k)->second.to;
-        for (; original > stop && qsizetype(chars.size()) < need; --original) {
-            chars += mOriginal[original - 1];
-            places.push_back(Pos{original - 1});
-        }
-        if (k == mEdits.begin())
+        const qsizetype take = std::min(need, original - stop);
+        mBackwards.push_back({Pos{original - take}, mOriginal.substr(size_t(original - take), size_t(take))});
+        need -= take;
+        if (k == mEdits.begin() || need == 0)
             break;
         --k;
-        const String& with = k->second.with;
-        for (qsizetype j = qsizetype(with.size()); j > 0 && qsizetype(chars.size()) < need; --j) {
-            chars += with[j - 1];
-            places.push_back(Pos{k->first, j - 1});
-        }
+        const View with = k->second.with;
+        const qsizetype put = std::min(need, qsizetype(with.size()));
+        mBackwards.push_back({Pos{k->first, qsizetype(with.size()) - put}, with.substr(with.size() - size_t(put))});
+        need -= put;
         original = k->first;
     }
-    std::reverse(chars.begin(), chars.end());
-    std::reverse(places.begin(), places.end());
+    for (auto piece = mBackwards.rbegin(); piece != mBackwards.rend(); ++piece)
+        addToWindow(piece->first, piece->second);
+}
+
+// Up to need characters of the current text from the original character
+// `original` on, where next is the first edit that starts at or after it.
+template <class Char>
+void Retargeter<Char>::readAfter(qsizetype original, typename Edits::const_iterator next, qsizetype need)
+{
+    for (; need > 0; ++next) {
+        const qsizetype end = next == mEdits.end() ? qsizetype(mOriginal.size()) : next->first;
+        const qsizetype take = std::min(need, end - original);
+        addToWindow(Pos{original}, mOriginal.substr(size_t(original), size_t(take)));
+        need -= take;
+        if (next == mEdits.end() || need == 0)
+            return;
+        const View with = next->second.with;
+        const qsizetype put = std::min(need, qsizetype(with.size()));
+        addToWindow(Pos{next->first, 0}, with.substr(0, size_t(put)));
+        need -= put;
+        original = next->second.to;
+    }
 }
 
 // Where a character stands now: every edit that starts in front of it has

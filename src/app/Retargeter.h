@@ -69,8 +69,12 @@ private:
     bool spells(Pos pos, View pattern) const;
     bool isAlive(Pos pos) const;
     void replace(Pos start, qsizetype length, const String& with);
+    bool untouched(qsizetype from, qsizetype to) const;
     void findNewOccurrences(typename Edits::const_iterator edit, qsizetype from, qsizetype length);
-    void readBefore(typename Edits::const_iterator edit, qsizetype need, String& chars, std::vector<Pos>& places) const;
+    void readBefore(typename Edits::const_iterator edit, qsizetype need);
+    void readAfter(qsizetype original, typename Edits::const_iterator next, qsizetype need);
+    void addToWindow(Pos at, View chars);
+    Pos placeInWindow(qsizetype index) const;
     template <class Visit>
     void walk(qsizetype original, typename Edits::const_iterator next, Visit&& visit) const;
     template <class Visit>
@@ -87,8 +91,15 @@ private:
     std::vector<qsizetype> mCursor;                        // next of each pattern's to try
     std::vector<std::vector<Pos>> mCreated;            // by pattern id, smallest first (a heap)
     Edits mEdits;
-    String mWindow;             // the stretch findNewOccurrences searches
-    std::vector<Pos> mPlaces;   // and where each of its characters stands
+    // The stretch findNewOccurrences searches, and its pieces: the window
+    // from start on holds the characters from at on, up to the next piece.
+    struct Piece {
+        qsizetype start;
+        Pos at;
+    };
+    String mWindow;
+    std::vector<Piece> mPieces;
+    std::vector<std::pair<Pos, View>> mBackwards;  // readBefore's pieces, last first
     std::vector<qsizetype> mShiftTree;  // length change per block, as a Fenwick tree
     qsizetype mSize = 0;  // of the current text
     qsizetype mLinePos = 0;
