@@ -29,7 +29,7 @@ struct BatchTune::Result {
     QString error;
     bool ticked = false;
     bool changed = false;
-    QString report;
+    QByteArray report;  // in UTF-8
     QByteArray diff;
     std::optional<host::StagedFile> staged;
     std::optional<host::StagedFile> companion;
@@ -61,53 +61,46 @@ std::optional<QString> companionOf(const QString& path)
     return path.chopped(3) + QStringLiteral("frx");
 }
 
-QString reportOf(const std::vector<Rewrite>& rewrites, const std::vector<Skip>& skipped, const ControlList& ticked,
-                 const QString& prefix)
+// One line per rewrite, made from the form's own bytes: a large form makes
+// tens of thousands.
+QByteArray reportOf(QByteArrayView form, const std::vector<EntrySpan>& entries, const ByteTuneOutcome& outcome,
+                    const QString& projectName, const QString& prefix)
 {
-    QString report;
-    const QString shownPrefix = PlainText(prefix);
-    // Put together piece by piece in room made once: a large form makes tens
-    // of thousands.
+    const QByteArray shownPrefix = PlainText(prefix).toUtf8();
+    QByteArray shownName;
+    AppendPlainText(shownName, host::CodePage::encode(projectName).bytes);
+    QByteArray report;
     qsizetype size = 0;
-    for (const Rewrite& rewrite : rewrites)
-        size += shownPrefix.size() + rewrite.oldText.size() + rewrite.newText.size() + 24;
+    for (const ByteRewrite& rewrite : outcome.rewrites)
+        size += shownPrefix.size() + shownName.size() + 2 * entries[rewrite.index].length + 32;
     report.reserve(size);
-    for (const Rewrite& rewrite : rewrites) {
+    for (const ByteRewrite& rewrite : outcome.rewrites) {
+        const QByteArrayView entry = form.sliced(entries[rewrite.index].from, entries[rewrite.index].length);
+        const qsizetype dot = entry.indexOf('.');
         report += shownPrefix;
-        report += QString::number(rewrite.line);
-        report += u": ";
-        report += PlainText(rewrite.oldText);
-        report += u" -> ";
-        report += PlainText(rewrite.newText);
-        report += u'\n';
+        report += QByteArray::number(rewrite.line);
+        report += ": ";
+        AppendPlainText(report, entry);
+        report += " -> ";
+        report += shownName;
+        if (dot < 0)
+            report += '.';
+        AppendPlainText(report, entry.sliced(dot < 0 ? 0 : dot));
+        report += '\n';
     }
-    for (const Skip& skip : skipped) {
+    for (const Skip& skip : outcome.skipped) {
         const QString head = QStringLiteral("%1entry %2").arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ').arg(skip.index + 1);
+        const QString entry = host::CodePage::decode(form.sliced(entries[skip.index].from, entries[skip.index].length));
         if (skip.reason == Skip::Reason::EmptyEntry)
-            report += head + QStringLiteral(" is empty; left alone\n");
+            report += (head + QStringLiteral(" is empty; left alone\n")).toUtf8();
         else
-            report += head + QStringLiteral(" (%1) no longer occurs after the rewrites before it; left alone\n")
-                                 .arg(PlainText(ticked[skip.index].text));
+            report += (head + QStringLiteral(" (%1) no longer occurs after the rewrites before it; left alone\n").arg(PlainText(entry))).toUtf8();
     }
     return report;
 }
 
 QString fromLatin1(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
-
-// A large form's report is long: it goes out in UTF-8 a piece at a time
-// rather than through the stream's own copy of it.
-void writeText(QTextStream& out, QStringView text)
-{
-    constexpr qsizetype kChunk = 32 * 1024;
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype n = std::min(kChunk, text.size() - at);
-        if (at + n < text.size() && text[at + n - 1].isHighSurrogate())
-            --n;
-        WriteBytes(out, text.sliced(at, n).toUtf8(), fromUtf8);
-        at += n;
-    }
-}
 
 } // namespace
 
@@ -250,20 +243,17 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
             result.error = QStringLiteral("cannot read %1: %2").arg(job.source, read.error);
             return result;
         }
-        // Only the entries are decoded, for the ticks and the report.
+        // Nothing of the form is decoded: the report is made from its bytes.
         const std::vector<EntrySpan> spans = ListEntrySpans(before);
-        ControlList controls;
-        controls.reserve(spans.size());
-        for (const EntrySpan& span : spans)
-            controls.push_back({host::CodePage::decode(QByteArrayView(before).sliced(span.from, span.length)), false});
-        if (QString refusal = request.ticks.apply(controls, job.source); !refusal.isEmpty()) {
+        std::vector<bool> ticked;
+        if (QString refusal = request.ticks.apply(before, spans, ticked, job.source); !refusal.isEmpty()) {
             result.error = refusal;
             return result;
         }
-        result.ticked = std::any_of(controls.begin(), controls.end(), [](const ControlEntry& e) { return e.ticked; });
-        ByteTuneOutcome outcome = TuneBytes(before, spans, controls, request.projectName);
+        result.ticked = std::find(ticked.begin(), ticked.end(), true) != ticked.end();
+        ByteTuneOutcome outcome = TuneBytes(before, spans, ticked, request.projectName);
         result.changed = !outcome.rewrites.empty();
-        result.report = reportOf(outcome.rewrites, outcome.skipped, controls, mSeveral ? job.source + u':' : QStringLiteral("line "));
+        result.report = reportOf(before, spans, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
         if (request.diff && result.changed)
             result.diff = UnifiedDiff::of(before, outcome.form, job.source, job.target);
         after = std::move(outcome.form);
@@ -302,7 +292,7 @@ bool BatchTune::commit(std::vector<Result>& results)
 void BatchTune::report(const TuneRequest& request, const std::vector<Job>& jobs, const std::vector<Result>& results)
 {
     for (const Result& result : results)
-        writeText(mErr, result.report);
+        WriteBytes(mErr, result.report, fromUtf8);
     if (request.diff) {
         for (const Result& result : results)
             // Diffs carry the files' own bytes, so patch finds what it changes.

@@ -11,40 +11,32 @@
 namespace app {
 namespace {
 
-QString replacementFor(const QString& entry, const QString& projectName)
-{
-    const qsizetype dot = entry.indexOf(u'.');
-    if (dot < 0)
-        return projectName + u'.' + entry;
-    return projectName + entry.sliced(dot);
-}
-
 // Step 2 of Tune: each ticked text, in list order, is rewritten where it first
 // occurs in the text as the earlier rewrites left it, so ticking k members of
 // a control array rewrites the first k of them. An empty entry is passed
 // over: its text "occurs" at the very start and would put the project name in
 // front of the whole form. texts[i] is the text of entry i in the form's own
-// units; the result is written into a Text (QString or QByteArray).
-template <class Char, class Text>
+// units; the result is written into a Text (QString or QByteArray), and
+// rewritten(i, hit) is called for each rewrite.
+template <class Char, class Text, class Rewritten>
 void retargetTicked(std::basic_string_view<Char> form, std::basic_string_view<Char> projectName,
-                    const std::vector<std::basic_string_view<Char>>& texts, const ControlList& controls, const QString& name,
-                    Text& result, std::vector<Rewrite>& rewrites, std::vector<Skip>& skipped)
+                    const std::vector<std::basic_string_view<Char>>& texts, const std::vector<bool>& ticked, Text& result,
+                    std::vector<Skip>& skipped, Rewritten&& rewritten)
 {
     std::vector<std::basic_string_view<Char>> patterns;
-    for (size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].ticked)
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (ticked[i])
             patterns.push_back(texts[i]);
     }
     Retargeter<Char> retargeter(form, projectName, patterns);
     qsizetype pattern = 0;
-    for (qsizetype i = 0; i < qsizetype(controls.size()); ++i) {
-        const ControlEntry& entry = controls[i];
-        if (!entry.ticked)
+    for (qsizetype i = 0; i < qsizetype(texts.size()); ++i) {
+        if (!ticked[i])
             continue;
-        if (entry.text.isEmpty())
+        if (texts[i].empty())
             skipped.push_back({i, Skip::Reason::EmptyEntry});
         else if (const std::optional<RetargetHit> hit = retargeter.retarget(pattern))
-            rewrites.push_back({entry.text, replacementFor(entry.text, name), hit->position, hit->line});
+            rewritten(i, *hit);
         else
             skipped.push_back({i, Skip::Reason::NotFound});
         ++pattern;
@@ -55,6 +47,14 @@ void retargetTicked(std::basic_string_view<Char> form, std::basic_string_view<Ch
 }
 
 } // namespace
+
+QString ReplacementFor(const QString& entry, const QString& projectName)
+{
+    const qsizetype dot = entry.indexOf(u'.');
+    if (dot < 0)
+        return projectName + u'.' + entry;
+    return projectName + entry.sliced(dot);
+}
 
 QString MissingProjectMessage() { return QStringLiteral("Please enter/select a project name!"); }
 QString MissingProjectCaption() { return QStringLiteral("Error!"); }
@@ -80,11 +80,18 @@ TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls
         return outcome;
     }
     std::vector<std::u16string_view> texts;
+    std::vector<bool> ticked;
     texts.reserve(aControls.size());
-    for (const ControlEntry& entry : aControls)
+    ticked.reserve(aControls.size());
+    for (const ControlEntry& entry : aControls) {
         texts.push_back(unitsOf(entry.text));
-    retargetTicked(unitsOf(asFormText), unitsOf(asProjectName), texts, aControls, asProjectName, outcome.formText,
-                   outcome.rewrites, outcome.skipped);
+        ticked.push_back(entry.ticked);
+    }
+    retargetTicked(unitsOf(asFormText), unitsOf(asProjectName), texts, ticked, outcome.formText, outcome.skipped,
+                   [&](qsizetype i, const RetargetHit& hit) {
+                       const QString& text = aControls[i].text;
+                       outcome.rewrites.push_back({text, ReplacementFor(text, asProjectName), hit.position, hit.line});
+                   });
     outcome.controls = ListControls(outcome.formText);
     return outcome;
 }
@@ -113,7 +120,7 @@ std::vector<EntrySpan> ListEntrySpans(QByteArrayView asForm)
     return spans;
 }
 
-ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& aSpans, const ControlList& aControls,
+ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& aSpans, const std::vector<bool>& aTicked,
                           const QString& asProjectName)
 {
     const std::string_view form = unitsOf(asForm);
@@ -123,7 +130,8 @@ ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& a
         texts.push_back(form.substr(size_t(span.from), size_t(span.length)));
     const QByteArray name = host::CodePage::encode(asProjectName).bytes;
     ByteTuneOutcome outcome;
-    retargetTicked(form, unitsOf(name), texts, aControls, asProjectName, outcome.form, outcome.rewrites, outcome.skipped);
+    retargetTicked(form, unitsOf(name), texts, aTicked, outcome.form, outcome.skipped,
+                   [&](qsizetype i, const RetargetHit& hit) { outcome.rewrites.push_back({i, hit.position, hit.line}); });
     return outcome;
 }
 

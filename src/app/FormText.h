@@ -68,15 +68,26 @@ struct EntrySpan {
 };
 std::vector<EntrySpan> ListEntrySpans(QByteArrayView asForm);
 
+// A rewrite on the bytes: entry `index` of the list was rewritten; position
+// and line as in Rewrite.
+struct ByteRewrite {
+    qsizetype index = 0;
+    qsizetype position = 0;
+    qsizetype line = 0;
+
+    bool operator==(const ByteRewrite&) const = default;
+};
 struct ByteTuneOutcome {
     QByteArray form;  // the bytes after all rewrites
-    std::vector<Rewrite> rewrites;
+    std::vector<ByteRewrite> rewrites;
     std::vector<Skip> skipped;
 };
-// aControls: the entries at aSpans, decoded, with their ticks; the project
-// name is not empty and every character of it has a byte.
-ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& aSpans, const ControlList& aControls,
+// aTicked: whether each entry at aSpans is ticked; the project name is not
+// empty and every character of it has a byte.
+ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& aSpans, const std::vector<bool>& aTicked,
                           const QString& asProjectName);
+// The text a rewrite gives an entry.
+QString ReplacementFor(const QString& entry, const QString& projectName);
 QString ShowHelp();
 
 } // namespace app

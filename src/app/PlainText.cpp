@@ -1,10 +1,12 @@
 #include "app/PlainText.h"
 
+#include "host/CodePage.h"
 #include "host/FileName.h"
 
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 
 namespace app {
 
@@ -35,6 +37,30 @@ QString PlainText(const QString& text)
             out += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
     }
     return out;
+}
+
+void AppendPlainText(QByteArray& out, QByteArrayView form)
+{
+    // What each byte becomes: a form is shown a byte at a time.
+    static const std::array<QByteArray, 256> kShown = [] {
+        std::array<QByteArray, 256> shown;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            shown[b] = PlainText(host::CodePage::decode(QByteArrayView(&byte, 1))).toUtf8();
+        }
+        return shown;
+    }();
+    // Runs of printable ASCII, the common case, go in whole.
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        const uchar b = uchar(form[i]);
+        if (b >= 0x20 && b < 0x7F)
+            continue;
+        out.append(form.sliced(plain, i - plain));
+        out.append(kShown[b]);
+        plain = i + 1;
+    }
+    out.append(form.sliced(plain));
 }
 
 void WriteError(QTextStream& err, const QString& message)

@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class QTextStream;
@@ -10,6 +12,8 @@ namespace app {
 // is not valid UTF-8, so that no escape sequence in a form can reach the
 // user's terminal. Everything else is shown as it is.
 QString PlainText(const QString& text);
+// The same for a form's own Windows-1252 bytes, appended to out in UTF-8.
+void AppendPlainText(QByteArray& out, QByteArrayView form);
 
 // One line of the program's own on the error stream: its name, then the
 // message made plain.

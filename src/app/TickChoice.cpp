@@ -1,5 +1,7 @@
 #include "app/TickChoice.h"
 
+#include "host/CodePage.h"
+
 namespace app {
 
 std::optional<QString> QualifierOf(const QString& entry)
@@ -10,9 +12,13 @@ std::optional<QString> QualifierOf(const QString& entry)
     return entry.first(dot);
 }
 
-QString TickChoice::apply(ControlList& controls, const QString& file) const
+// The qualifier is compared in the form's code page, one byte a character:
+// one the code page cannot write names no entry.
+QString TickChoice::apply(QByteArrayView form, const std::vector<EntrySpan>& entries, std::vector<bool>& ticked,
+                          const QString& file) const
 {
-    const qsizetype count = qsizetype(controls.size());
+    const qsizetype count = qsizetype(entries.size());
+    ticked.assign(entries.size(), all);
     for (const QString& value : numbers) {
         for (const QString& part : value.split(u',')) {
             bool number = false;
@@ -22,12 +28,19 @@ QString TickChoice::apply(ControlList& controls, const QString& file) const
             if (n > count)
                 return QStringLiteral("--tick %1: %2 lists %3 entries, there is no entry %4")
                     .arg(value, file).arg(count).arg(n);
-            controls[n - 1].ticked = true;
+            ticked[n - 1] = true;
         }
     }
-    for (ControlEntry& entry : controls) {
-        if (all || (qualifier && QualifierOf(entry.text) == qualifier))
-            entry.ticked = true;
+    if (!qualifier || all)
+        return {};
+    const host::CodePage::Encoded old = host::CodePage::encode(*qualifier);
+    if (old.firstBad >= 0)
+        return {};
+    for (qsizetype n = 0; n < count; ++n) {
+        const QByteArrayView entry = form.sliced(entries[n].from, entries[n].length);
+        const qsizetype dot = entry.indexOf('.');
+        if (dot >= 0 && entry.first(dot) == old.bytes)
+            ticked[n] = true;
     }
     return {};
 }

@@ -16,9 +16,11 @@ struct TickChoice {
     bool all = false;
     std::optional<QString> qualifier;
 
-    // Ticks entries of controls, the list of file; the reason when a number
-    // names no entry, empty otherwise.
-    QString apply(ControlList& controls, const QString& file) const;
+    // Ticks entries of the list of file, given as the form's own bytes and
+    // where its entries stand in them: one flag per entry. The reason when a
+    // number names no entry, empty otherwise.
+    QString apply(QByteArrayView form, const std::vector<EntrySpan>& entries, std::vector<bool>& ticked,
+                  const QString& file) const;
 };
 
 } // namespace app

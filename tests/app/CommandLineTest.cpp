@@ -80,6 +80,20 @@ TEST_F(CommandLineTest, TuneChoosesEntriesByQualifierOrAll)
     EXPECT_TRUE(contentOf(path("all.frm")).contains("' Begin Z.the transfer\r\n"));
 }
 
+// The qualifier is matched in the form's code page: a letter beyond ASCII
+// matches its byte, one the code page lacks matches nothing.
+TEST_F(CommandLineTest, QualifierBeyondAsciiMatchesTheFormsOwnBytes)
+{
+    put(path("umlaut.frm"), host::CodePage::encode(QStringLiteral("Begin \u00dcber.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
+    CliRun r = run({"tune", "umlaut.frm", "--project", "Neu", "--qualifier", QStringLiteral("\u00dcber"), "-o", "out.frm"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(contentOf(path("out.frm")), host::CodePage::encode(QStringLiteral("Begin Neu.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
+    EXPECT_EQ(r.err, QStringLiteral("line 1: \u00dcber.Knob k -> Neu.Knob k\n"));
+    r = run({"tune", "umlaut.frm", "--project", "Neu", "--qualifier", QStringLiteral("\u03a9ber"), "-o", "none.frm"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("has the qualifier \u03a9ber"))) << r.err.toStdString();
+}
+
 TEST_F(CommandLineTest, EmptyProjectNameIsStatusTwoAndWritesNothing)
 {
     const QStringList empties[] = {

@@ -38,11 +38,23 @@ QStringList texts(const ControlList& list)
     return out;
 }
 
-// The command line's way: the same Tune on the form's own bytes.
-ByteTuneOutcome tuneBytes(const QString& text, const ControlList& list, const QString& name)
+// The command line's way: the same Tune on the form's own bytes, its
+// rewrites told as the window tells them.
+struct BytesTuned {
+    QByteArray form;
+    std::vector<Rewrite> rewrites;
+};
+BytesTuned tuneBytes(const QString& text, const ControlList& list, const QString& name)
 {
     const QByteArray bytes = host::CodePage::encode(text).bytes;
-    return TuneBytes(bytes, ListEntrySpans(bytes), list, name);
+    std::vector<bool> ticked;
+    for (const ControlEntry& e : list)
+        ticked.push_back(e.ticked);
+    const ByteTuneOutcome out = TuneBytes(bytes, ListEntrySpans(bytes), ticked, name);
+    BytesTuned told{out.form, {}};
+    for (const ByteRewrite& r : out.rewrites)
+        told.rewrites.push_back({list[r.index].text, ReplacementFor(list[r.index].text, name), r.position, r.line});
+    return told;
 }
 
 ControlList ticked(const QStringList& entries, const std::vector<int>& ticks)
@@ -279,7 +291,7 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnAdversarialShapes)
             const TuneOutcome literal = tuneLiterally(text, list, name);
             ASSERT_EQ(real.formText, literal.formText) << shape.name << " round " << round;
             ASSERT_EQ(real.rewrites, literal.rewrites) << shape.name << " round " << round;
-            const ByteTuneOutcome bytes = tuneBytes(text, list, name);
+            const BytesTuned bytes = tuneBytes(text, list, name);
             ASSERT_EQ(bytes.form, host::CodePage::encode(literal.formText).bytes) << shape.name << " round " << round;
             ASSERT_EQ(bytes.rewrites, literal.rewrites) << shape.name << " round " << round;
         }
@@ -306,7 +318,7 @@ TEST(TuneControls, TensOfThousandsOfDistinctNamesAllTicked)
     ASSERT_EQ(out.rewrites.size(), 20000u);
     EXPECT_EQ(out.rewrites.back().line, 20002);
     EXPECT_EQ(out.formText.mid(out.rewrites.back().position, 16), "NewKit.Knob k199");
-    const ByteTuneOutcome bytes = tuneBytes(text, list, "NewKit");
+    const BytesTuned bytes = tuneBytes(text, list, "NewKit");
     EXPECT_EQ(bytes.form, expected.toLatin1());
     EXPECT_EQ(bytes.rewrites, out.rewrites);
 }
