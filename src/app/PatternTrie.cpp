@@ -142,8 +142,6 @@ template <class Char>
 int PatternTrie<Char>::child(int node, Char ch) const
 {
     const Node& n = mNodes[node];
-    if (n.childCount == 1)  // most nodes of texts that share a long prefix
-        return mNodes[n.firstChild].ch == Unit(ch) ? n.firstChild : -1;
     const auto begin = mNodes.begin() + n.firstChild;
     const auto end = begin + n.childCount;
     const auto it = std::lower_bound(begin, end, Unit(ch), [](const Node& a, Unit c) { return a.ch < c; });
@@ -152,27 +150,24 @@ int PatternTrie<Char>::child(int node, Char ch) const
 
 // One pass collects every (pattern, place); a counting sort by pattern keeps
 // each pattern's places in the order found. A few first characters (ticked
-// texts mostly start with an old qualifier) are each jumped to with the
-// vectorised search, one pass apiece: a text's places still come in text
-// order, as each has one first character.
+// texts mostly start with an old qualifier) are jumped to with the vectorised
+// search: each text's places still come in text order, as it has one first
+// character.
 template <class Char>
 bool PatternTrie<Char>::occurrences(View text, Occurrences& out, qsizetype limit) const
 {
-    constexpr int kPasses = 8;
     std::vector<std::pair<int, qsizetype>> found;
     const auto collect = [&](qsizetype pos) {
         matchesAt(text, pos, [&](int id, qsizetype) { found.emplace_back(id, pos); });
         return qsizetype(found.size()) <= limit;
     };
     const Node& root = mNodes[0];
-    if (root.childCount <= kPasses) {
-        for (int c = 0; c < root.childCount; ++c) {
-            const Char first = Char(mNodes[root.firstChild + c].ch);
-            for (qsizetype pos = findUnit(text, first, 0); pos >= 0; pos = findUnit(text, first, pos + 1)) {
-                if (!collect(pos))
-                    return false;
-            }
-        }
+    std::basic_string<Char> firsts;
+    for (int c = 0; c < root.childCount; ++c)
+        firsts += Char(mNodes[root.firstChild + c].ch);
+    if (qsizetype(firsts.size()) <= kFewUnits) {
+        if (!findEachUnit(text, firsts, collect))
+            return false;
     } else {
         for (qsizetype pos = 0; pos < qsizetype(text.size()); ++pos) {
             if (rootChild(text[pos]) >= 0 && !collect(pos))

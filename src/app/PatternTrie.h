@@ -41,7 +41,12 @@ public:
                 found(mNodes[node].pattern, at - pos);
             if (at == qsizetype(text.size()))
                 return;
-            node = child(node, text[at]);
+            const Node& n = mNodes[node];
+            // Most nodes of texts that share a long prefix have one child.
+            if (n.childCount == 1)
+                node = mNodes[n.firstChild].ch == Unit(text[at]) ? n.firstChild : -1;
+            else
+                node = child(node, text[at]);
         }
     }
 

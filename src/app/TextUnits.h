@@ -1,7 +1,11 @@
 #pragma once
 #include <QByteArrayView>
 #include <QStringView>
+#include <bit>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace app {
 
@@ -24,6 +28,53 @@ inline qsizetype findUnit(std::string_view text, char c, qsizetype from)
 {
     const size_t at = text.find(c, size_t(from));
     return at == std::string_view::npos ? -1 : qsizetype(at);
+}
+
+// Calls found(pos) at each place of text that holds one of units (at most
+// kFewUnits of them) until it returns false, which is then returned. Each
+// unit's places come in text order.
+constexpr qsizetype kFewUnits = 8;
+
+// Characters: one vectorised search per unit.
+template <class Found>
+bool findEachUnit(std::u16string_view text, std::u16string_view units, Found&& found)
+{
+    for (const char16_t unit : units) {
+        for (qsizetype pos = findUnit(text, unit, 0); pos >= 0; pos = findUnit(text, unit, pos + 1)) {
+            if (!found(pos))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Bytes: one pass for all of them, sixteen bytes at a time where the
+// processor can.
+template <class Found>
+bool findEachUnit(std::string_view text, std::string_view units, Found&& found)
+{
+    const qsizetype size = qsizetype(text.size());
+    qsizetype pos = 0;
+#if defined(__SSE2__)
+    __m128i wanted[kFewUnits];
+    for (size_t u = 0; u < units.size(); ++u)
+        wanted[u] = _mm_set1_epi8(units[u]);
+    for (; pos + 16 <= size; pos += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + pos));
+        __m128i hits = _mm_setzero_si128();
+        for (size_t u = 0; u < units.size(); ++u)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, wanted[u]));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
+            if (!found(pos + std::countr_zero(mask)))
+                return false;
+        }
+    }
+#endif
+    for (; pos < size; ++pos) {
+        if (units.find(text[size_t(pos)]) != std::string_view::npos && !found(pos))
+            return false;
+    }
+    return true;
 }
 
 } // namespace app

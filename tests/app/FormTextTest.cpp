@@ -253,7 +253,8 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnRandomForms)
 
 // Shapes that defeat shortcuts: many distinct names, names that are prefixes
 // of one another, texts holding the project name, texts overlapping other
-// texts, and forms retargeted half-way before (both qualifiers ticked).
+// texts, forms retargeted half-way before (both qualifiers ticked), and texts
+// starting with more letters than are searched for one by one.
 TEST(TuneControls, AgreesWithTheLiteralStepsOnAdversarialShapes)
 {
     QRandomGenerator random(7130);
@@ -274,6 +275,8 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnAdversarialShapes)
          [&] { return pick({"Begin A.B C.D", "Begin C.D", "Begin B C.D", "' A.B C.D E.F", "Begin D E.F", "Begin E"}) + pick({"", ".F", " C.D"}); }},
         {"forms retargeted half-way", {"NewKit"},
          [&] { return "   Begin " + pick({"OldKit", "NewKit"}) + ".Knob k" + number(20); }},
+        {"texts starting with many letters, some inside others", {"NewKit", "b"},
+         [&] { return "Begin " + QString(QChar(u'a' + random.bounded(12))) + pick({"", "b"}) + ".K " + pick({"", "b", "k"}) + number(4); }},
     };
     const QStringList lineEnds = {"\r\n", "\n"};
     for (const Shape& shape : shapes) {
