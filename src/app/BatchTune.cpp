@@ -236,32 +236,28 @@ bool BatchTune::nameCompanions(std::vector<Job>& jobs)
 BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job) const
 {
     Result result;
-    QByteArray after;
-    {
-        QByteArray before;
-        if (const host::TextFile::Status read = host::TextFile::readBytes(job.source, host::TextFile::MaxBytes, before); !read.ok()) {
-            result.error = QStringLiteral("cannot read %1: %2").arg(job.source, read.error);
-            return result;
-        }
-        // Nothing of the form is decoded: the report is made from its bytes.
-        const std::vector<EntrySpan> spans = ListEntrySpans(before);
-        std::vector<bool> ticked;
-        if (QString refusal = request.ticks.apply(before, spans, ticked, job.source); !refusal.isEmpty()) {
-            result.error = refusal;
-            return result;
-        }
-        result.ticked = std::find(ticked.begin(), ticked.end(), true) != ticked.end();
-        ByteTuneOutcome outcome = TuneBytes(before, spans, ticked, request.projectName);
-        result.changed = !outcome.rewrites.empty();
-        result.report = reportOf(before, spans, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
-        if (request.diff && result.changed)
-            result.diff = UnifiedDiff::of(before, outcome.form, job.source, job.target);
-        after = std::move(outcome.form);
+    QByteArray before;
+    if (const host::TextFile::Status read = host::TextFile::readBytes(job.source, host::TextFile::MaxBytes, before); !read.ok()) {
+        result.error = QStringLiteral("cannot read %1: %2").arg(job.source, read.error);
+        return result;
     }
+    // Nothing of the form is decoded: the report is made from its bytes.
+    const std::vector<EntrySpan> spans = ListEntrySpans(before);
+    std::vector<bool> ticked;
+    if (QString refusal = request.ticks.apply(before, spans, ticked, job.source); !refusal.isEmpty()) {
+        result.error = refusal;
+        return result;
+    }
+    result.ticked = std::find(ticked.begin(), ticked.end(), true) != ticked.end();
+    const ByteTuneOutcome outcome = TuneBytes(before, spans, ticked, request.projectName);
+    result.changed = !outcome.rewrites.empty();
+    result.report = reportOf(before, spans, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
+    if (request.diff && result.changed)
+        result.diff = UnifiedDiff::of(before, outcome.form.toByteArray(), job.source, job.target);
     if (request.dryRun)
         return result;
     if (result.changed || job.target != job.source) {
-        result.staged = host::StagedFile::write(job.target, after);
+        result.staged = host::StagedFile::write(job.target, [&](const host::StagedFile::Sink& put) { return outcome.form.writeTo(put); });
         if (!result.staged->ok())
             result.error = QStringLiteral("cannot write %1: %2").arg(job.target, result.staged->error());
     }

@@ -16,12 +16,12 @@ namespace {
 // a control array rewrites the first k of them. An empty entry is passed
 // over: its text "occurs" at the very start and would put the project name in
 // front of the whole form. texts[i] is the text of entry i in the form's own
-// units; the result is written into a Text (QString or QByteArray), and
-// rewritten(i, hit) is called for each rewrite.
-template <class Char, class Text, class Rewritten>
-void retargetTicked(std::basic_string_view<Char> form, std::basic_string_view<Char> projectName,
-                    const std::vector<std::basic_string_view<Char>>& texts, const std::vector<bool>& ticked, Text& result,
-                    std::vector<Skip>& skipped, Rewritten&& rewritten)
+// units; rewritten(i, hit) is called for each rewrite, and the result is
+// left in the retargeter returned.
+template <class Char, class Rewritten>
+Retargeter<Char> retargetTicked(std::basic_string_view<Char> form, std::basic_string_view<Char> projectName,
+                                const std::vector<std::basic_string_view<Char>>& texts, const std::vector<bool>& ticked,
+                                std::vector<Skip>& skipped, Rewritten&& rewritten)
 {
     std::vector<std::basic_string_view<Char>> patterns;
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -41,9 +41,7 @@ void retargetTicked(std::basic_string_view<Char> form, std::basic_string_view<Ch
             skipped.push_back({i, Skip::Reason::NotFound});
         ++pattern;
     }
-    result.resize(retargeter.size());
-    host::PreferLargePages(result.data(), result.size() * qsizetype(sizeof(Char)));
-    retargeter.copyTo(reinterpret_cast<Char*>(result.data()));
+    return retargeter;
 }
 
 } // namespace
@@ -87,11 +85,15 @@ TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls
         texts.push_back(unitsOf(entry.text));
         ticked.push_back(entry.ticked);
     }
-    retargetTicked(unitsOf(asFormText), unitsOf(asProjectName), texts, ticked, outcome.formText, outcome.skipped,
-                   [&](qsizetype i, const RetargetHit& hit) {
-                       const QString& text = aControls[i].text;
-                       outcome.rewrites.push_back({text, ReplacementFor(text, asProjectName), hit.position, hit.line});
-                   });
+    const Retargeter<char16_t> retargeter =
+        retargetTicked(unitsOf(asFormText), unitsOf(asProjectName), texts, ticked, outcome.skipped,
+                       [&](qsizetype i, const RetargetHit& hit) {
+                           const QString& text = aControls[i].text;
+                           outcome.rewrites.push_back({text, ReplacementFor(text, asProjectName), hit.position, hit.line});
+                       });
+    outcome.formText.resize(retargeter.size());
+    host::PreferLargePages(outcome.formText.data(), outcome.formText.size() * qsizetype(sizeof(char16_t)));
+    retargeter.copyTo(reinterpret_cast<char16_t*>(outcome.formText.data()));
     outcome.controls = ListControls(outcome.formText);
     return outcome;
 }
@@ -130,8 +132,9 @@ ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& a
         texts.push_back(form.substr(size_t(span.from), size_t(span.length)));
     const QByteArray name = host::CodePage::encode(asProjectName).bytes;
     ByteTuneOutcome outcome;
-    retargetTicked(form, unitsOf(name), texts, aTicked, outcome.form, outcome.skipped,
-                   [&](qsizetype i, const RetargetHit& hit) { outcome.rewrites.push_back({i, hit.position, hit.line}); });
+    outcome.form = TunedBytes(std::make_shared<const Retargeter<char>>(
+        retargetTicked(form, unitsOf(name), texts, aTicked, outcome.skipped,
+                       [&](qsizetype i, const RetargetHit& hit) { outcome.rewrites.push_back({i, hit.position, hit.line}); })));
     return outcome;
 }
 

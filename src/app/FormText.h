@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include "app/TunedBytes.h"
+
 #include <vector>
 
 // The form-tuning logic: scanning a form's text for control declarations and
@@ -78,7 +80,7 @@ struct ByteRewrite {
     bool operator==(const ByteRewrite&) const = default;
 };
 struct ByteTuneOutcome {
-    QByteArray form;  // the bytes after all rewrites
+    TunedBytes form;  // the bytes after all rewrites
     std::vector<ByteRewrite> rewrites;
     std::vector<Skip> skipped;
 };

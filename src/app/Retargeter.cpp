@@ -94,17 +94,7 @@ qsizetype Retargeter<Char>::size() const
 template <class Char>
 void Retargeter<Char>::copyTo(Char* out) const
 {
-    if (mLiteral) {
-        std::copy(mCurrent.begin(), mCurrent.end(), out);
-        return;
-    }
-    qsizetype pos = 0;
-    for (const auto& [from, e] : mEdits) {
-        out = std::copy(mOriginal.begin() + pos, mOriginal.begin() + from, out);
-        out = std::copy(e.with.begin(), e.with.end(), out);
-        pos = e.to;
-    }
-    std::copy(mOriginal.begin() + pos, mOriginal.end(), out);
+    forEachPiece([&](View piece) { out = std::copy(piece.begin(), piece.end(), out); });
 }
 
 // The smaller of the next original occurrence and the first new one, passing

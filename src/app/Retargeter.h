@@ -43,9 +43,25 @@ public:
     Retargeter(View text, View projectName, const std::vector<View>& patterns);
 
     std::optional<RetargetHit> retarget(qsizetype pattern);
-    // The text as the rewrites left it: size() characters, written by copyTo.
+    // The text as the rewrites left it: size() characters, written by copyTo
+    // or handed a stretch at a time to piece.
     qsizetype size() const;
     void copyTo(Char* out) const;
+    template <class Piece>
+    void forEachPiece(Piece&& piece) const
+    {
+        if (mLiteral) {
+            piece(View(mCurrent));
+            return;
+        }
+        qsizetype pos = 0;
+        for (const auto& [from, edit] : mEdits) {
+            piece(mOriginal.substr(size_t(pos), size_t(from - pos)));
+            piece(View(edit.with));
+            pos = edit.to;
+        }
+        piece(mOriginal.substr(size_t(pos)));
+    }
 
 private:
     struct Edit {

@@ -128,6 +128,8 @@ StagedFile StagedFile::write(const QString& target, const QByteArray& bytes)
     return stage(target, [&bytes](const Sink& put) { return put(bytes.constData(), bytes.size()); });
 }
 
+StagedFile StagedFile::write(const QString& target, const Producer& produce) { return stage(target, produce); }
+
 StagedFile StagedFile::copy(const QString& from, const QString& target)
 {
     SourceFile source(from);

@@ -15,12 +15,16 @@ class StagedFile {
 public:
     // Puts bytes into the temporary; returns the failure, empty when done.
     using Sink = std::function<QString(const char* data, qsizetype size)>;
+    // Hands the whole content to put, a block at a time; returns the failure.
+    using Producer = std::function<QString(const Sink& put)>;
 
     // Writes bytes beside target. An existing target must be a regular file
     // that is not read-only; a link is followed, so the file it names is
     // replaced and the link stays. The result keeps the target's permission
     // bits (a new file gets the usual ones).
     static StagedFile write(const QString& target, const QByteArray& bytes);
+    // The same with content made as it is written.
+    static StagedFile write(const QString& target, const Producer& produce);
     // The same with the content of the file from.
     static StagedFile copy(const QString& from, const QString& target);
 
@@ -43,8 +47,6 @@ public:
     QString commit() { return moveIntoPlace(false); }
 
 private:
-    using Producer = std::function<QString(const Sink& put)>;
-
     StagedFile() = default;
     static StagedFile refused(const QString& target, const QString& error);
     static StagedFile stage(const QString& target, const Producer& produce);

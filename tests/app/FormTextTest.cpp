@@ -51,7 +51,7 @@ BytesTuned tuneBytes(const QString& text, const ControlList& list, const QString
     for (const ControlEntry& e : list)
         ticked.push_back(e.ticked);
     const ByteTuneOutcome out = TuneBytes(bytes, ListEntrySpans(bytes), ticked, name);
-    BytesTuned told{out.form, {}};
+    BytesTuned told{out.form.toByteArray(), {}};
     for (const ByteRewrite& r : out.rewrites)
         told.rewrites.push_back({list[r.index].text, ReplacementFor(list[r.index].text, name), r.position, r.line});
     return told;

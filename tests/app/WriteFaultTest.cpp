@@ -84,3 +84,31 @@ TEST_F(WriteFaultTest, EveryCommandLineWriteFailsWithTheSystemsWordsAndChangesNo
         }
     }
 }
+
+// A large form's result goes out in several blocks: a disk that fills up
+// after the first leaves everything as it was, and without the fault the
+// blocks join into the whole result.
+TEST_F(WriteFaultTest, ALargeFormFailingHalfWayChangesNothing)
+{
+    QByteArray form = "VERSION 5.00\r\nBegin VB.Form f\r\n";
+    QByteArray expected = form;
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray line = "   Begin OldKit.Knob knbGain" + QByteArray::number(i) + "\r\n      Index = 1\r\n   End\r\n";
+        form += line;
+        expected += QByteArray(line).replace("OldKit", "N");
+    }
+    put(path("f.frm"), form);
+    const Snapshot before = snapshotOf(mDir.path());
+    {
+        FailingFileCalls calls(FailingFileCalls::Step::Write, ENOSPC, 2);
+        host::ScopedSeam<host::FileCalls> seam(calls);
+        QString err;
+        EXPECT_EQ(run({"tune", "f.frm", "--project", "N", "--all", "--in-place"}, err), app::CommandLine::Failed);
+        EXPECT_EQ(calls.failures(), 1);
+        EXPECT_TRUE(err.contains(calls.message())) << err.toStdString();
+    }
+    EXPECT_EQ(changes(before, snapshotOf(mDir.path())), "");
+    QString err;
+    ASSERT_EQ(run({"tune", "f.frm", "--project", "N", "--all", "--in-place"}, err), app::CommandLine::Ok) << err.toStdString();
+    EXPECT_EQ(contentOf(path("f.frm")), expected);
+}
