@@ -87,14 +87,18 @@ Control* createFrom(Form& form, Container& into, const Definition& def, bool ado
 PictureResolver FormLoader::resolverFor(const QString& resourcePath)
 {
     const QString folder = QFileInfo(resourcePath).path();
-    return [folder](const QString& reference) {
+    // Every button of a window names the same pointer and most name their
+    // picture twice: one picture per reference serves them all.
+    auto named = std::make_shared<QHash<QString, PictureRef>>();
+    return [folder, named](const QString& reference) {
+        if (const auto it = named->constFind(reference); it != named->cend())
+            return *it;
         // "frmTuner.frx":0000 -> <folder>/frmTuner.frx/0000.png
         const qsizetype close = reference.indexOf(u'"', 1);
         const QString file = reference.mid(1, close - 1);
         const QString offset = reference.mid(reference.lastIndexOf(u':') + 1).trimmed();
         const QString path = folder + u'/' + file + u'/' + offset + QStringLiteral(".png");
-        auto picture = std::make_shared<StdPicture>(QImage(path), reference);
-        return picture;
+        return *named->insert(reference, StdPicture::deferred(path, reference));
     };
 }
 

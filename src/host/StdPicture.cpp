@@ -11,14 +11,30 @@ std::shared_ptr<StdPicture> StdPicture::load(const QString& path)
     return std::make_shared<StdPicture>(QImage(path), path);
 }
 
+std::shared_ptr<StdPicture> StdPicture::deferred(const QString& path, QString source)
+{
+    auto picture = std::make_shared<StdPicture>(QImage(), std::move(source));
+    picture->mPendingPath = path;
+    return picture;
+}
+
+// The pictures of a compiled-in definition are shared by every window built
+// from it, as the definition is, and guarded likewise.
+const QImage& StdPicture::image() const
+{
+    if (!mPendingPath.isEmpty())
+        std::call_once(mDecoded, [this] { mImage = QImage(mPendingPath); });
+    return mImage;
+}
+
 double StdPicture::Width() const
 {
-    return mImage.width() * Screen::TwipsPerPixelX();
+    return image().width() * Screen::TwipsPerPixelX();
 }
 
 double StdPicture::Height() const
 {
-    return mImage.height() * Screen::TwipsPerPixelY();
+    return image().height() * Screen::TwipsPerPixelY();
 }
 
 bool StdPicture::sameValueAs(const Dispatch& other) const
@@ -28,7 +44,7 @@ bool StdPicture::sameValueAs(const Dispatch& other) const
         return false;
     if (Handle() == 0 || o->Handle() == 0)
         return Handle() == o->Handle();
-    return mImage == o->mImage;
+    return image() == o->image();
 }
 
 const PropertyTableBase* StdPicture::propertyTable() const

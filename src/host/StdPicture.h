@@ -2,6 +2,7 @@
 #include "host/Dispatch.h"
 #include <QImage>
 #include <memory>
+#include <mutex>
 
 namespace host {
 
@@ -11,12 +12,17 @@ class StdPicture : public Dispatch {
 public:
     StdPicture() = default;
     explicit StdPicture(QImage image, QString source = {});
+    StdPicture(const StdPicture&) = delete;
+    StdPicture& operator=(const StdPicture&) = delete;
 
     static std::shared_ptr<StdPicture> load(const QString& path); // null picture when unreadable
+    // A picture of a file that is decoded when it is first drawn or measured:
+    // a window names many pictures that no look of its start shows.
+    static std::shared_ptr<StdPicture> deferred(const QString& path, QString source);
 
-    const QImage& image() const { return mImage; }
+    const QImage& image() const;
     QString source() const { return mSource; } // where it came from, for writing it back
-    qintptr Handle() const { return mImage.isNull() ? 0 : qintptr(mImage.cacheKey() | 1); }
+    qintptr Handle() const { return image().isNull() ? 0 : qintptr(image().cacheKey() | 1); }
     double Width() const;  // twips
     double Height() const; // twips
 
@@ -24,8 +30,10 @@ public:
     bool sameValueAs(const Dispatch& other) const override;
 
 private:
-    QImage mImage;
+    mutable QImage mImage;
     QString mSource;
+    QString mPendingPath;
+    mutable std::once_flag mDecoded;
 };
 
 using PictureRef = std::shared_ptr<StdPicture>;

@@ -24,7 +24,10 @@ double LumButton::OuterHeight() const { return widget()->height() * host::Screen
 
 host::Image* LumButton::ChooseImage(ButtonLook look) const
 {
-    switch (ChooseButtonImage(look, mSwitch, mValue, holdsPicture(*imgSelected), holdsPicture(*imgPressed))) {
+    // Only the look that may show a picture asks for it: asking decodes it.
+    const bool hasSelected = look == ButtonLook::Selected && holdsPicture(*imgSelected);
+    const bool hasPressed = look == ButtonLook::Pressed && holdsPicture(*imgPressed);
+    switch (ChooseButtonImage(look, mSwitch, mValue, hasSelected, hasPressed)) {
     case ButtonImage::SelectedPicture: return imgSelected;
     case ButtonImage::PressedPicture: return imgPressed;
     case ButtonImage::Picture: break;
