@@ -4,6 +4,7 @@
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/PictureBox.h"
 #include "host/intrinsic/Timer.h"
+#include <QScopedValueRollback>
 
 namespace controls {
 
@@ -51,6 +52,21 @@ void LumButton::Initialize()
 
     mTwipsPerPixelX = std::int32_t(host::roundHalfEven(host::Screen::TwipsPerPixelX()));
     mTwipsPerPixelY = std::int32_t(host::roundHalfEven(host::Screen::TwipsPerPixelY()));
+}
+
+// The setters that redraw draw nothing while the bag is read: a hidden
+// button is drawn whole when it is shown, a visible one once at the end.
+// The parts take the button's size first, so that the colours the bag sets
+// clear pictures of that size, not of the parts' larger designed one.
+void LumButton::ReadProperties(const host::PropertyBag& bag)
+{
+    FitParts();
+    {
+        const QScopedValueRollback reading(mReading, true);
+        UserControl::ReadProperties(bag);
+    }
+    if (widget()->isVisible())
+        Refresh();
 }
 
 void LumButton::Terminate()

@@ -96,6 +96,7 @@ public:
 
     // Host notifications
     void Initialize() override;
+    void ReadProperties(const host::PropertyBag& bag) override;
     void Resize() override { DrawUnSelected(); }
     void Paint() override { DrawUnSelected(); }
     void Terminate() override;
@@ -118,6 +119,7 @@ private:
     void DrawEdges(ButtonLook look, double W, double H);
     void UseCaptionStyle(ButtonLook look);
     void PrintCaption(const QString& caption);
+    void FitParts();
     void SizeBuffer(double width, double height);
     void ShowBuffer();
     double OuterWidth() const;
@@ -150,6 +152,7 @@ private:
     std::int16_t mDelta = 0;
     QString mCaption;
     bool mMouseOver = false;
+    bool mReading = false;
     std::int32_t mTwipsPerPixelX = 0;
     std::int32_t mTwipsPerPixelY = 0;
     std::int16_t mRows = 0;

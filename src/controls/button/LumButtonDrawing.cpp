@@ -37,15 +37,13 @@ host::Image* LumButton::ChooseImage(ButtonLook look) const
 
 void LumButton::DrawLook(ButtonLook look)
 {
-    if (!picButton) // the host may resize the surface before the parts exist
+    // The host may resize the surface before the parts exist.
+    if (!picButton || mReading)
         return;
     const bool flat = look == ButtonLook::UnSelected || look == ButtonLook::Plain;
     host::Image* image = ChooseImage(look);
     if (flat) {
-        // The surface takes the control's size before the buffer copies its
-        // scale, so that a picture sits in place from the first draw on.
-        picButton->Move(0, 0, OuterWidth(), OuterHeight());
-        SizeBuffer(OuterWidth(), OuterHeight());
+        FitParts();
     } else {
         SizeBuffer(picButton->Width(), picButton->Height());
     }
@@ -109,6 +107,14 @@ void LumButton::UseCaptionStyle(ButtonLook look)
     case ButtonLook::Plain:
         break;
     }
+}
+
+// The surface takes the control's size before the buffer copies its scale,
+// so that a picture sits in place from the first draw on.
+void LumButton::FitParts()
+{
+    picButton->Move(0, 0, OuterWidth(), OuterHeight());
+    SizeBuffer(OuterWidth(), OuterHeight());
 }
 
 void LumButton::SizeBuffer(double width, double height)
