@@ -21,7 +21,7 @@ public:
     void inheritFont(FontRef font) { setFont(font ? font->clone() : StdFont::create("MS Sans Serif", 8.25)); }
     // The definition's own entries (the extender's are the host's); entries
     // this class does not know are ignored, as a form file may carry them.
-    void applyEntries(const PropertyBag& entries);
+    virtual void applyEntries(const PropertyBag& entries);
 
 protected:
     void applyLook(); // pushes font and colours onto the widget

@@ -49,6 +49,20 @@ void TextBox::buildEditor()
     showText();
 }
 
+// Three entries decide which editor shows the text: taken first, they build
+// it once rather than once for each of them that changes it.
+void TextBox::applyEntries(const PropertyBag& entries)
+{
+    const bool view = wantsView();
+    const bool multiLine = mMultiLine;
+    mMultiLine = entries.ReadProperty("MultiLine", mMultiLine).toBool();
+    mLocked = entries.ReadProperty("Locked", mLocked).toBool();
+    mScrollBars = entries.ReadProperty("ScrollBars", mScrollBars).toInt16();
+    if (view != wantsView() || multiLine != mMultiLine)
+        buildEditor();
+    IntrinsicControl::applyEntries(entries);
+}
+
 void TextBox::showText()
 {
     mSettingText = true;

@@ -38,6 +38,7 @@ public:
     TextView* textView() const { return mView; }
     QLineEdit* lineEditor() const { return mLine; }
 
+    void applyEntries(const PropertyBag& entries) override;
     const PropertyTableBase* propertyTable() const override;
 
 signals:
