@@ -49,6 +49,9 @@ void Control::placeIn(Container* container, Form* form)
     if (QWidget* w = widget()) {
         w->setParent(container->clientWidget());
         w->setObjectName(mName);
+        // A widget shown before it has a size is measured for one (its text
+        // laid out in its font), which the designed size then replaces.
+        syncGeometry();
         w->setVisible(mVisible);
     }
 }
