@@ -1,5 +1,10 @@
 #include "host/StdFont.h"
 #include "host/PropertyTable.h"
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
+#include <algorithm>
 
 namespace host {
 
@@ -23,9 +28,36 @@ void StdFont::setWeight(int weight)
     Bold = weight >= 600;
 }
 
+namespace {
+
+QMutex familiesGuard;
+QHash<QString, QString> installedFamilies;
+
+// Qt searches every installed font for a stand-in of a family that is not
+// installed before it tries the substitutes given for it, at each font it
+// loads; the first installed substitute is named in its place instead.
+QString installedFamily(const QString& name)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return name;
+    const QMutexLocker lock(&familiesGuard);
+    if (const auto it = installedFamilies.constFind(name); it != installedFamilies.cend())
+        return *it;
+    QString family = name;
+    if (!QFontDatabase::hasFamily(name)) {
+        const QStringList substitutes = QFont::substitutes(name);
+        const auto installed = std::find_if(substitutes.begin(), substitutes.end(), QFontDatabase::hasFamily);
+        if (installed != substitutes.end())
+            family = *installed;
+    }
+    return *installedFamilies.insert(name, family);
+}
+
+} // namespace
+
 QFont StdFont::toQFont() const
 {
-    QFont f(Name);
+    QFont f(installedFamily(Name));
     f.setPointSizeF(Size > 0 ? Size : 8.25);
     f.setWeight(QFont::Weight(std::clamp(Weight / 1, 1, 1000)));
     f.setItalic(Italic);
@@ -78,6 +110,10 @@ const PropertyTableBase* StdFont::propertyTable() const
 
 void installFontSubstitutes()
 {
+    {
+        const QMutexLocker lock(&familiesGuard);
+        installedFamilies.clear();
+    }
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
