@@ -16,23 +16,21 @@
 namespace app {
 namespace {
 
-// A form's own bytes and where its entries stand in them: only what is
-// printed is ever decoded.
+// A form's entries in its own bytes: only what is printed is ever decoded,
+// and the rest of the form is let go once they are found.
 struct Listing {
-    QByteArray bytes;
-    std::vector<EntrySpan> entries;
+    FormEntries entries;
     QString error;
-
-    QByteArrayView entry(qsizetype n) const { return QByteArrayView(bytes).sliced(entries[n].from, entries[n].length); }
 };
 
 Listing listingOf(const QString& file)
 {
     Listing listing;
-    if (const host::TextFile::Status read = host::TextFile::readBytes(file, host::TextFile::MaxBytes, listing.bytes); !read.ok())
+    QByteArray bytes;
+    if (const host::TextFile::Status read = host::TextFile::readBytes(file, host::TextFile::MaxBytes, bytes); !read.ok())
         listing.error = QStringLiteral("cannot read %1: %2").arg(file, read.error);
     else
-        listing.entries = ListEntrySpans(listing.bytes);
+        listing.entries = ListEntries(bytes);
     return listing;
 }
 
@@ -55,10 +53,10 @@ public:
     void entries(const Listing& listing)
     {
         mBuffer += '[';
-        for (qsizetype n = 0; n < qsizetype(listing.entries.size()); ++n) {
+        for (qsizetype n = 0; n < listing.entries.size(); ++n) {
             if (n > 0)
                 mBuffer += ',';
-            JsonText::appendString(mBuffer, listing.entry(n));
+            JsonText::appendString(mBuffer, listing.entries.text(n));
             if (mBuffer.size() >= kChunk)
                 flush();
         }
@@ -113,8 +111,8 @@ bool BatchList::run(const QStringList& files, bool asJson)
             json->entries(listing);
         } else {
             const QString prefix = several ? files[i] + u':' : QString();
-            for (qsizetype n = 0; n < qsizetype(listing.entries.size()); ++n)
-                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(host::CodePage::decode(listing.entry(n))) << '\n';
+            for (qsizetype n = 0; n < listing.entries.size(); ++n)
+                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(host::CodePage::decode(listing.entries.text(n))) << '\n';
         }
     }
     if (json && (several || ok))

@@ -63,8 +63,8 @@ std::optional<QString> companionOf(const QString& path)
 
 // One line per rewrite, made from the form's own bytes: a large form makes
 // tens of thousands.
-QByteArray reportOf(QByteArrayView form, const std::vector<EntrySpan>& entries, const ByteTuneOutcome& outcome,
-                    const QString& projectName, const QString& prefix)
+QByteArray reportOf(const FormEntries& entries, const ByteTuneOutcome& outcome, const QString& projectName,
+                    const QString& prefix)
 {
     const QByteArray shownPrefix = PlainText(prefix).toUtf8();
     QByteArray shownName;
@@ -72,10 +72,10 @@ QByteArray reportOf(QByteArrayView form, const std::vector<EntrySpan>& entries, 
     QByteArray report;
     qsizetype size = 0;
     for (const ByteRewrite& rewrite : outcome.rewrites)
-        size += shownPrefix.size() + shownName.size() + 2 * entries[rewrite.index].length + 32;
+        size += shownPrefix.size() + shownName.size() + 2 * entries.spans[rewrite.index].length + 32;
     report.reserve(size);
     for (const ByteRewrite& rewrite : outcome.rewrites) {
-        const QByteArrayView entry = form.sliced(entries[rewrite.index].from, entries[rewrite.index].length);
+        const QByteArrayView entry = entries.text(rewrite.index);
         const qsizetype dot = entry.indexOf('.');
         report += shownPrefix;
         report += QByteArray::number(rewrite.line);
@@ -90,7 +90,7 @@ QByteArray reportOf(QByteArrayView form, const std::vector<EntrySpan>& entries, 
     }
     for (const Skip& skip : outcome.skipped) {
         const QString head = QStringLiteral("%1entry %2").arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ').arg(skip.index + 1);
-        const QString entry = host::CodePage::decode(form.sliced(entries[skip.index].from, entries[skip.index].length));
+        const QString entry = host::CodePage::decode(entries.text(skip.index));
         if (skip.reason == Skip::Reason::EmptyEntry)
             report += (head + QStringLiteral(" is empty; left alone\n")).toUtf8();
         else
@@ -242,16 +242,16 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
         return result;
     }
     // Nothing of the form is decoded: the report is made from its bytes.
-    const std::vector<EntrySpan> spans = ListEntrySpans(before);
+    const FormEntries entries = ListEntries(before);
     std::vector<bool> ticked;
-    if (QString refusal = request.ticks.apply(before, spans, ticked, job.source); !refusal.isEmpty()) {
+    if (QString refusal = request.ticks.apply(entries, ticked, job.source); !refusal.isEmpty()) {
         result.error = refusal;
         return result;
     }
     result.ticked = std::find(ticked.begin(), ticked.end(), true) != ticked.end();
-    const ByteTuneOutcome outcome = TuneBytes(before, spans, ticked, request.projectName);
+    const ByteTuneOutcome outcome = TuneBytes(before, entries, ticked, request.projectName);
     result.changed = !outcome.rewrites.empty();
-    result.report = reportOf(before, spans, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
+    result.report = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
     if (request.diff && result.changed)
         result.diff = UnifiedDiff::of(before, outcome.form.toByteArray(), job.source, job.target);
     if (request.dryRun)

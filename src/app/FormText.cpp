@@ -112,24 +112,36 @@ QString GetProjectName(const QString& asPath)
     return asPath.mid(separator + 1, length);
 }
 
-std::vector<EntrySpan> ListEntrySpans(QByteArrayView asForm)
+FormEntries ListEntries(QByteArrayView asForm)
 {
-    std::vector<EntrySpan> spans;
+    FormEntries entries;
     // Room for more entries than any form has: pages never written to cost
     // nothing, while growing would copy them all again and again.
-    spans.reserve(size_t(asForm.size() / 16 + 16));
-    ScanEntries(unitsOf(asForm), [&](qsizetype from, qsizetype length) { spans.push_back({from, length}); });
-    return spans;
+    entries.spans.reserve(size_t(asForm.size() / 16 + 16));
+    qsizetype lineEnd = -1;  // of the last entry copied
+    qsizetype copied = 0;    // its length
+    ScanEntries(unitsOf(asForm), [&](qsizetype from, qsizetype length) {
+        // A later Begin on the same line: its entry ends the one copied.
+        if (from + length == lineEnd && length <= copied) {
+            entries.spans.push_back({entries.texts.size() - length, length});
+            return;
+        }
+        entries.spans.push_back({entries.texts.size(), length});
+        entries.texts.append(asForm.sliced(from, length));
+        lineEnd = from + length;
+        copied = length;
+    });
+    return entries;
 }
 
-ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& aSpans, const std::vector<bool>& aTicked,
+ByteTuneOutcome TuneBytes(QByteArrayView asForm, const FormEntries& aEntries, const std::vector<bool>& aTicked,
                           const QString& asProjectName)
 {
     const std::string_view form = unitsOf(asForm);
     std::vector<std::string_view> texts;
-    texts.reserve(aSpans.size());
-    for (const EntrySpan& span : aSpans)
-        texts.push_back(form.substr(size_t(span.from), size_t(span.length)));
+    texts.reserve(aEntries.spans.size());
+    for (qsizetype n = 0; n < aEntries.size(); ++n)
+        texts.push_back(unitsOf(aEntries.text(n)));
     const QByteArray name = host::CodePage::encode(asProjectName).bytes;
     ByteTuneOutcome outcome;
     outcome.form = TunedBytes(std::make_shared<const Retargeter<char>>(

@@ -68,7 +68,19 @@ struct EntrySpan {
     qsizetype from = 0;
     qsizetype length = 0;
 };
-std::vector<EntrySpan> ListEntrySpans(QByteArrayView asForm);
+// A form's entries, their bytes copied one after another as the scan meets
+// them: what reads them afterwards (the ticks, the trie, the report, the
+// JSON) then stays in a small stretch of memory instead of all over a large
+// form. Entries on one line share their bytes, so the copy is never longer
+// than the form.
+struct FormEntries {
+    QByteArray texts;
+    std::vector<EntrySpan> spans;  // into texts, in list order
+
+    qsizetype size() const { return qsizetype(spans.size()); }
+    QByteArrayView text(qsizetype n) const { return QByteArrayView(texts).sliced(spans[n].from, spans[n].length); }
+};
+FormEntries ListEntries(QByteArrayView asForm);
 
 // A rewrite on the bytes: entry `index` of the list was rewritten; position
 // and line as in Rewrite.
@@ -84,9 +96,9 @@ struct ByteTuneOutcome {
     std::vector<ByteRewrite> rewrites;
     std::vector<Skip> skipped;
 };
-// aTicked: whether each entry at aSpans is ticked; the project name is not
-// empty and every character of it has a byte.
-ByteTuneOutcome TuneBytes(QByteArrayView asForm, const std::vector<EntrySpan>& aSpans, const std::vector<bool>& aTicked,
+// aEntries: the form's; aTicked: whether each is ticked. The project name is
+// not empty and every character of it has a byte.
+ByteTuneOutcome TuneBytes(QByteArrayView asForm, const FormEntries& aEntries, const std::vector<bool>& aTicked,
                           const QString& asProjectName);
 // The text a rewrite gives an entry.
 QString ReplacementFor(const QString& entry, const QString& projectName);

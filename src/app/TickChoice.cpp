@@ -14,11 +14,10 @@ std::optional<QString> QualifierOf(const QString& entry)
 
 // The qualifier is compared in the form's code page, one byte a character:
 // one the code page cannot write names no entry.
-QString TickChoice::apply(QByteArrayView form, const std::vector<EntrySpan>& entries, std::vector<bool>& ticked,
-                          const QString& file) const
+QString TickChoice::apply(const FormEntries& entries, std::vector<bool>& ticked, const QString& file) const
 {
-    const qsizetype count = qsizetype(entries.size());
-    ticked.assign(entries.size(), all);
+    const qsizetype count = entries.size();
+    ticked.assign(size_t(count), all);
     for (const QString& value : numbers) {
         for (const QString& part : value.split(u',')) {
             bool number = false;
@@ -37,7 +36,7 @@ QString TickChoice::apply(QByteArrayView form, const std::vector<EntrySpan>& ent
     if (old.firstBad >= 0)
         return {};
     for (qsizetype n = 0; n < count; ++n) {
-        const QByteArrayView entry = form.sliced(entries[n].from, entries[n].length);
+        const QByteArrayView entry = entries.text(n);
         const qsizetype dot = entry.indexOf('.');
         if (dot >= 0 && entry.first(dot) == old.bytes)
             ticked[n] = true;

@@ -16,11 +16,9 @@ struct TickChoice {
     bool all = false;
     std::optional<QString> qualifier;
 
-    // Ticks entries of the list of file, given as the form's own bytes and
-    // where its entries stand in them: one flag per entry. The reason when a
-    // number names no entry, empty otherwise.
-    QString apply(QByteArrayView form, const std::vector<EntrySpan>& entries, std::vector<bool>& ticked,
-                  const QString& file) const;
+    // Ticks entries of the list of file: one flag per entry. The reason when
+    // a number names no entry, empty otherwise.
+    QString apply(const FormEntries& entries, std::vector<bool>& ticked, const QString& file) const;
 };
 
 } // namespace app

@@ -50,7 +50,7 @@ BytesTuned tuneBytes(const QString& text, const ControlList& list, const QString
     std::vector<bool> ticked;
     for (const ControlEntry& e : list)
         ticked.push_back(e.ticked);
-    const ByteTuneOutcome out = TuneBytes(bytes, ListEntrySpans(bytes), ticked, name);
+    const ByteTuneOutcome out = TuneBytes(bytes, ListEntries(bytes), ticked, name);
     BytesTuned told{out.form.toByteArray(), {}};
     for (const ByteRewrite& r : out.rewrites)
         told.rewrites.push_back({list[r.index].text, ReplacementFor(list[r.index].text, name), r.position, r.line});
@@ -108,10 +108,24 @@ TEST(ListControls, EdgesOfTheScan)
         EXPECT_EQ(texts(ListControls(c.text)), c.entries) << c.name;
         const QByteArray bytes = host::CodePage::encode(c.text).bytes;
         QStringList fromBytes;
-        for (const EntrySpan& span : ListEntrySpans(bytes))
-            fromBytes << host::CodePage::decode(QByteArrayView(bytes).sliced(span.from, span.length));
+        const FormEntries entries = ListEntries(bytes);
+        for (qsizetype n = 0; n < entries.size(); ++n)
+            fromBytes << host::CodePage::decode(entries.text(n));
         EXPECT_EQ(fromBytes, c.entries) << c.name << " (bytes)";
     }
+}
+
+// Every Begin of a line gives an entry up to its end: copied one by one, a
+// long line of them would take the square of its length.
+TEST(ListControls, EntriesOfOneLineShareTheirBytes)
+{
+    const QByteArray form = QByteArray("Begin").repeated(4000) + " X\r\nBegin Y";
+    const FormEntries entries = ListEntries(form);
+    ASSERT_EQ(entries.size(), 4001);
+    EXPECT_EQ(entries.text(0), form.mid(6, 4000 * 5 - 4));
+    EXPECT_EQ(entries.text(3999), "X");
+    EXPECT_EQ(entries.text(4000), "Y");
+    EXPECT_LE(entries.texts.size(), form.size());
 }
 
 TEST(TuneControls, ExampleTicksRewriteFirstOccurrences)
