@@ -25,6 +25,8 @@ function(quorvel_area name dir)
       set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${r})
       list(APPEND rel ${f})
     endforeach()
-    qt_add_resources(q_${name} res_${name} PREFIX "/${name}" FILES ${rel})
+    # Stored as they are: windows read their definitions at start, and
+    # unpacking each cost more than the few kilobytes it saves.
+    qt_add_resources(q_${name} res_${name} PREFIX "/${name}" OPTIONS --no-compress FILES ${rel})
   endif()
 endfunction()
