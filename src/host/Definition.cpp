@@ -77,17 +77,17 @@ struct Cursor {
 QStringList logicalLines(const QString& text)
 {
     QStringList lines;
-    QString line;
+    qsizetype start = 0;
     bool quoted = false;
     bool comment = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const bool lineEnd = c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n');
         if (lineEnd && !quoted) {
+            lines << text.mid(start, i - start);
             if (c == u'\r')
                 ++i;
-            lines << line;
-            line.clear();
+            start = i + 1;
             comment = false;
             continue;
         }
@@ -95,9 +95,8 @@ QStringList logicalLines(const QString& text)
             quoted = !quoted;
         else if (c == u'\'' && !quoted)
             comment = true;
-        line += c;
     }
-    lines << line;
+    lines << text.mid(start);
     return lines;
 }
 
