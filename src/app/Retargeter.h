@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,7 +70,7 @@ private:
         qsizetype to;  // the original [from, to) is replaced by with
         String with;
     };
-    using Edits = std::map<qsizetype, Edit>;  // by from; never overlapping
+    using Edits = std::pmr::map<qsizetype, Edit>;  // by from; never overlapping
     // A character of the current text: the original one at `at` (offset < 0)
     // or character `offset` of what the edit at `at` put in, which stands in
     // front of the original character at `at`.
@@ -106,7 +108,10 @@ private:
     typename PatternTrie<Char>::Occurrences mOccurrences;  // in the original
     std::vector<qsizetype> mCursor;                        // next of each pattern's to try
     std::vector<std::vector<Pos>> mCreated;            // by pattern id, smallest first (a heap)
-    Edits mEdits;
+    // The edits' nodes side by side in the order made: rewrites mostly come
+    // in text order, so going through the edits goes through memory in order.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> mArena = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    Edits mEdits{mArena.get()};
     // The stretch findNewOccurrences searches, and its pieces: the window
     // from start on holds the characters from at on, up to the next piece.
     struct Piece {
