@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace app {
@@ -78,7 +79,8 @@ QByteArray reportOf(const FormEntries& entries, const ByteTuneOutcome& outcome, 
         const QByteArrayView entry = entries.text(rewrite.index);
         const qsizetype dot = entry.indexOf('.');
         report += shownPrefix;
-        report += QByteArray::number(rewrite.line);
+        char number[24];
+        report.append(number, std::to_chars(number, number + sizeof number, rewrite.line).ptr - number);
         report += ": ";
         AppendPlainText(report, entry);
         report += " -> ";
