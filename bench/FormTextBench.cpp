@@ -1,5 +1,6 @@
 #include "app/FormText.h"
 #include "forms/FormMaker.h"
+#include "host/CodePage.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -50,9 +51,23 @@ void TuneControls(benchmark::State& state)
     state.counters["ticks"] = double(ticks);
 }
 
+// The command line's Tune of every entry on the form's own bytes, as
+// `quorvel tune --all` does it between reading and writing.
+void TuneBytes(benchmark::State& state)
+{
+    const QByteArray bytes = host::CodePage::encode(form(Shape(state.range(1)), state.range(0))).bytes;
+    for (auto _ : state) {
+        const app::FormEntries entries = app::ListEntries(bytes);
+        const app::ByteTuneOutcome outcome = app::TuneBytes(bytes, entries, std::vector<bool>(entries.spans.size(), true), "NewKit");
+        benchmark::DoNotOptimize(outcome.rewrites.data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 } // namespace
 
 // Second argument: 0 control arrays, 1 distinct names.
 BENCHMARK(ListControls)->ArgsProduct({{100 << 10, 1 << 20, 10 << 20}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(TuneControls)->ArgsProduct({{100 << 10, 1 << 20, 10 << 20}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(TuneBytes)->ArgsProduct({{1 << 20, 10 << 20}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
