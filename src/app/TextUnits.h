@@ -30,9 +30,10 @@ inline qsizetype findUnit(std::string_view text, char c, qsizetype from)
     return at == std::string_view::npos ? -1 : qsizetype(at);
 }
 
-// Calls found(pos) at each place of text that holds one of units (at most
-// kFewUnits of them) until it returns false, which is then returned. Each
-// unit's places come in text order.
+// Calls found(pos) at each place of text that holds one of units until it
+// returns false, which is then returned. Each unit's places come in text
+// order. Meant for a few units: past kFewUnits, bytes are looked at one by
+// one.
 constexpr qsizetype kFewUnits = 8;
 
 // Characters: one vectorised search per unit.
@@ -57,9 +58,9 @@ bool findEachUnit(std::string_view text, std::string_view units, Found&& found)
     qsizetype pos = 0;
 #if defined(__SSE2__)
     __m128i wanted[kFewUnits];
-    for (size_t u = 0; u < units.size(); ++u)
+    for (size_t u = 0; u < units.size() && u < size_t(kFewUnits); ++u)
         wanted[u] = _mm_set1_epi8(units[u]);
-    for (; pos + 16 <= size; pos += 16) {
+    for (; qsizetype(units.size()) <= kFewUnits && pos + 16 <= size; pos += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + pos));
         __m128i hits = _mm_setzero_si128();
         for (size_t u = 0; u < units.size(); ++u)
