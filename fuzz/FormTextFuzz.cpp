@@ -7,6 +7,26 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+void check(const QString& text, const QString& name, std::uint8_t ticks)
+{
+    app::ControlList list = app::ListControls(text);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!text.contains(list[i].text))
+            std::abort();
+        list[i].ticked = (ticks >> (i % 8)) & 1;
+    }
+    const app::TuneOutcome real = app::TuneControls(text, list, name);
+    if (name.isEmpty())
+        return;
+    const app::TuneOutcome literal = literalsteps::tuneLiterally(text, list, name);
+    if (real.formText != literal.formText || real.rewrites != literal.rewrites)
+        std::abort();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // First byte: the project name's length; then the name; then tick bits;
@@ -19,18 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t skip = std::min(size, nameLength + 2);
     const QString text =
         host::CodePage::decode(QByteArray(reinterpret_cast<const char*>(data + skip), qsizetype(size - skip)));
-
-    app::ControlList list = app::ListControls(text);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!text.contains(list[i].text))
-            std::abort();
-        list[i].ticked = (ticks >> (i % 8)) & 1;
+    try {
+        check(text, name, ticks);
+    } catch (const app::ListTooLarge&) {
+        // A line of countless Begins, which the window refuses with a message.
     }
-    const app::TuneOutcome real = app::TuneControls(text, list, name);
-    if (name.isEmpty())
-        return 0;
-    const app::TuneOutcome literal = literalsteps::tuneLiterally(text, list, name);
-    if (real.formText != literal.formText || real.rewrites != literal.rewrites)
-        std::abort();
     return 0;
 }

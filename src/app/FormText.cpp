@@ -58,9 +58,31 @@ QString MissingProjectMessage() { return QStringLiteral("Please enter/select a p
 QString MissingProjectCaption() { return QStringLiteral("Error!"); }
 QString MissingProjectFootNote() { return QStringLiteral("VB Project has not been selected."); }
 
+ListTooLarge::ListTooLarge(qsizetype characters)
+    : std::runtime_error("a form's entries would take too much memory")
+    , mCharacters(characters)
+{
+}
+
+QString ListTooLarge::message() const
+{
+    return QStringLiteral("The form's declarations cannot be listed: its lines hold so many \"Begin\" that "
+                          "they would take %1 MB")
+        .arg(double(mCharacters) * sizeof(QChar) / (1 << 20), 0, 'f', 0);
+}
+
 ControlList ListControls(QStringView asFormText)
 {
+    qsizetype characters = 0;
+    qsizetype count = 0;
+    ScanEntries(unitsOf(asFormText), [&](qsizetype, qsizetype length) {
+        characters += length;
+        ++count;
+    });
+    if (characters > 4 * asFormText.size() + (qsizetype(1) << 20))
+        throw ListTooLarge(characters);
     ControlList list;
+    list.reserve(size_t(count));
     ScanEntries(unitsOf(asFormText), [&](qsizetype from, qsizetype length) {
         list.push_back({asFormText.sliced(from, length).toString(), false});
     });

@@ -5,6 +5,7 @@
 #include <QStringView>
 #include "app/TunedBytes.h"
 
+#include <stdexcept>
 #include <vector>
 
 // The form-tuning logic: scanning a form's text for control declarations and
@@ -56,6 +57,20 @@ QString MissingProjectMessage();
 QString MissingProjectCaption();
 QString MissingProjectFootNote();
 
+// Every "Begin" lists the rest of its line, so a crafted line of n of them
+// would list about n * n / 2 characters, far beyond memory for a line of a
+// few megabytes. Listing refuses a form whose entries would take more than
+// four times its own length (a real form's take less than its length).
+class ListTooLarge : public std::runtime_error {
+public:
+    explicit ListTooLarge(qsizetype characters);
+    QString message() const;
+
+private:
+    qsizetype mCharacters;
+};
+
+// Throws ListTooLarge, as does TuneControls when it lists the result.
 ControlList ListControls(QStringView asFormText);
 TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls,
                          const QString& asProjectName);

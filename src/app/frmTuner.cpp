@@ -1,4 +1,5 @@
 #include "app/frmTuner.h"
+
 #include "app/ControlListMenu.h"
 #include "app/FileRequestFailure.h"
 #include "controls/commdlg/LumCommDlg.h"
@@ -16,6 +17,7 @@
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
 #include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QShortcut>
 #include <memory>
@@ -280,13 +282,34 @@ void frmTuner::showList(const ControlList& list)
 
 void frmTuner::ListControls()
 {
-    showList(app::ListControls(txtMsg()->Text()));
+    try {
+        showList(app::ListControls(txtMsg()->Text()));
+    } catch (const ListTooLarge& e) {
+        refuseList(e);
+    }
+}
+
+// The text stays as read, for reading; there is nothing to tick.
+void frmTuner::refuseList(const ListTooLarge& e)
+{
+    showList({});
+    // The caller's busy cursor would stay over the message otherwise.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    WarnFailure(e.message());
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void frmTuner::TuneControls()
 {
     std::optional<host::BusyCursor> busy(std::in_place);
-    const TuneOutcome outcome = app::TuneControls(txtMsg()->Text(), ticks(), txtProject()->Text());
+    TuneOutcome outcome;
+    try {
+        outcome = app::TuneControls(txtMsg()->Text(), ticks(), txtProject()->Text());
+    } catch (const ListTooLarge& e) {
+        busy.reset();
+        refuseList(e);
+        return;
+    }
     if (outcome.missingProjectName) {
         busy.reset();
         ReportMissingProject();

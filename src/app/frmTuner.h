@@ -57,6 +57,7 @@ private:
 
     ControlList ticks() const;
     void showList(const ControlList& list);
+    void refuseList(const ListTooLarge& e);
     bool copyCompanion(const QString& savedPath);
 
     host::TextBox* txtMsg() const;

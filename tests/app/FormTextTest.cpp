@@ -77,6 +77,19 @@ TEST(ListControls, ExampleFormListsUserControlsAndTheComment)
         EXPECT_FALSE(e.ticked);
 }
 
+// A line of n "Begin" lists about n * n / 2 characters: refused before any
+// is copied, while a real form's shapes (a comment naming another control,
+// every line a Begin) list as before.
+TEST(ListControls, RefusesALineOfCountlessBegins)
+{
+    const QString crafted = "VERSION 5.00\r\n" + QString("Begin ").repeated(2000) + "\r\n";
+    EXPECT_THROW(ListControls(crafted), ListTooLarge);
+    EXPECT_THROW(TuneControls(crafted, {}, "NewKit"), ListTooLarge);
+
+    const QString dense = QString("Begin OldKit.Knob knb 'Begin OldKit.Gauge gge\r\n").repeated(20000);
+    EXPECT_EQ(ListControls(dense).size(), 40000u);
+}
+
 TEST(ListControls, EdgesOfTheScan)
 {
     struct Case {

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -284,6 +285,31 @@ TEST_F(TunerTest, UnreadableFormOrTargetWarnsAndLeavesFilesAlone)
     click(1);
     EXPECT_EQ(boxes.shown.size(), 2u); // the write failure, and no .frx question after it
     EXPECT_EQ(read(form), kForm);
+}
+
+// Each "Begin" lists the rest of its line: 2 000 on one line of 12 KB would
+// list 12 million characters, and a line of megabytes more than memory holds.
+TEST_F(TunerTest, ALineOfCountlessBeginsIsShownButRefusedForTheList)
+{
+    const QString crafted = dir.filePath("Crafted.frm");
+    write(crafted, "VERSION 5.00\r\n" + QByteArray("Begin ").repeated(2000) + "\r\n");
+    files.answers.push_back(crafted);
+    click(0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Error!");
+    EXPECT_TRUE(boxes.shown[0].prompt.contains("cannot be listed")) << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(list()->ListCount(), 0);
+    EXPECT_TRUE(text("txtMsg")->Text().startsWith("VERSION 5.00\r\nBegin Begin"));
+
+    text("txtProject")->setText("NewKit");
+    const QString before = text("txtMsg")->Text();
+    click(4);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(text("txtMsg")->Text(), before);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    load(); // a real form lists again
+    EXPECT_EQ(list()->ListCount(), 4);
 }
 
 TEST_F(TunerTest, ResizeKeepsSmallButtonsAtTheRightEdge)
