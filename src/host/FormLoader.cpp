@@ -98,7 +98,7 @@ PictureResolver FormLoader::resolverFor(const QString& resourcePath)
         const QString file = reference.mid(1, close - 1);
         const QString offset = reference.mid(reference.lastIndexOf(u':') + 1).trimmed();
         const QString path = folder + u'/' + file + u'/' + offset + QStringLiteral(".png");
-        return *named->insert(reference, StdPicture::deferred(path, reference));
+        return *named->insert(reference, StdPicture::deferredPng(path, reference));
     };
 }
 

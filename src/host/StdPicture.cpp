@@ -1,6 +1,7 @@
 #include "host/StdPicture.h"
 #include "host/PropertyTable.h"
 #include "host/Screen.h"
+#include <QImageReader>
 
 namespace host {
 
@@ -11,7 +12,7 @@ std::shared_ptr<StdPicture> StdPicture::load(const QString& path)
     return std::make_shared<StdPicture>(QImage(path), path);
 }
 
-std::shared_ptr<StdPicture> StdPicture::deferred(const QString& path, QString source)
+std::shared_ptr<StdPicture> StdPicture::deferredPng(const QString& path, QString source)
 {
     auto picture = std::make_shared<StdPicture>(QImage(), std::move(source));
     picture->mPendingPath = path;
@@ -23,7 +24,13 @@ std::shared_ptr<StdPicture> StdPicture::deferred(const QString& path, QString so
 const QImage& StdPicture::image() const
 {
     if (!mPendingPath.isEmpty())
-        std::call_once(mDecoded, [this] { mImage = QImage(mPendingPath); });
+        std::call_once(mDecoded, [this] {
+            // Left to guess, the reader asks every image plugin about the
+            // file first, which loads them all.
+            QImageReader reader(mPendingPath, "png");
+            reader.setAutoDetectImageFormat(false);
+            mImage = reader.read();
+        });
     return mImage;
 }
 

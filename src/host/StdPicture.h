@@ -16,9 +16,9 @@ public:
     StdPicture& operator=(const StdPicture&) = delete;
 
     static std::shared_ptr<StdPicture> load(const QString& path); // null picture when unreadable
-    // A picture of a file that is decoded when it is first drawn or measured:
-    // a window names many pictures that no look of its start shows.
-    static std::shared_ptr<StdPicture> deferred(const QString& path, QString source);
+    // A PNG file's picture, decoded when it is first drawn or measured: a
+    // window names many pictures that no look of its start shows.
+    static std::shared_ptr<StdPicture> deferredPng(const QString& path, QString source);
 
     const QImage& image() const;
     QString source() const { return mSource; } // where it came from, for writing it back
