@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <algorithm>
 
 namespace host {
@@ -32,6 +33,20 @@ namespace {
 
 QMutex familiesGuard;
 QHash<QString, QString> installedFamilies;
+QSet<QString> familiesOnSystem;
+
+// QFontDatabase::hasFamily has fontconfig rewrite each name first, about a
+// millisecond a name at start-up; a family Qt lists under that very name is
+// what a substitute must be. Names are listed as "Family [Foundry]" when two
+// foundries make one family.
+bool isListed(const QString& family)
+{
+    if (familiesOnSystem.isEmpty()) {
+        for (const QString& listed : QFontDatabase::families())
+            familiesOnSystem.insert(listed.section(QStringLiteral(" ["), 0, 0).toCaseFolded());
+    }
+    return familiesOnSystem.contains(family.toCaseFolded());
+}
 
 // Qt searches every installed font for a stand-in of a family that is not
 // installed before it tries the substitutes given for it, at each font it
@@ -44,9 +59,9 @@ QString installedFamily(const QString& name)
     if (const auto it = installedFamilies.constFind(name); it != installedFamilies.cend())
         return *it;
     QString family = name;
-    if (!QFontDatabase::hasFamily(name)) {
+    if (!isListed(name)) {
         const QStringList substitutes = QFont::substitutes(name);
-        const auto installed = std::find_if(substitutes.begin(), substitutes.end(), QFontDatabase::hasFamily);
+        const auto installed = std::find_if(substitutes.begin(), substitutes.end(), isListed);
         if (installed != substitutes.end())
             family = *installed;
     }
@@ -113,6 +128,7 @@ void installFontSubstitutes()
     {
         const QMutexLocker lock(&familiesGuard);
         installedFamilies.clear();
+        familiesOnSystem.clear();
     }
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
