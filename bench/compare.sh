@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures quorvel against fixed anchors on this machine in one run and prints
 # the ratios: listing against grep, tuning against sed, and (with the window
-# probe) the window's start-up against a bare Qt Widgets window. Each figure is
+# probe) the window's start-up against a bare Qt Widgets window, one whose
+# list shows a line of text and one whose list is empty. Each figure is
 # the median of RUNS alternating runs (default 5). Builds Release in
 # build-rel if needed; forms are generated in a temporary folder.
 set -euo pipefail
@@ -80,20 +81,22 @@ probe() {
 field() { awk -v k="$1" '$1 == k { print $2 }'; }
 
 big=$work/distinct-10.frm
-for f in a b c d e m n; do : >"$work/$f"; done
+for f in a b c d e m n x; do : >"$work/$f"; done
 for ((i = 0; i < runs; i++)); do
     probe "$quorvel" >"$work/out"
     field painted <"$work/out" >>"$work/a"
     field peak <"$work/out" >>"$work/m"
     probe "$build/bench/BareWindow" | field painted >>"$work/b"
+    probe "$build/bench/BareWindow" --empty | field painted >>"$work/x"
     QUORVEL_PROBE_TUNE=NewKit QUORVEL_PROBE_SAVE=$work/saved.frm probe "$quorvel" "$big" >"$work/out"
     field painted <"$work/out" >>"$work/c"
     field peak <"$work/out" >>"$work/n"
     field tuned <"$work/out" >>"$work/d"
     field saved <"$work/out" >>"$work/e"
 done
-awk -v a="$(median <"$work/a")" -v b="$(median <"$work/b")" \
-    'BEGIN { printf "| window start-up / bare Qt window | %.2f |\n", a / b }'
+awk -v a="$(median <"$work/a")" -v b="$(median <"$work/b")" -v x="$(median <"$work/x")" \
+    'BEGIN { printf "| window start-up / bare Qt window showing a line of text | %.2f |\n", a / b
+             printf "| window start-up / bare Qt window with an empty list, which loads no font | %.2f |\n", a / x }'
 echo "| window on the 10 MB distinct form, launch to painted list | $(median <"$work/c") ms |"
 echo "| window Tune of every entry of it, to the list painted again | $(median <"$work/d") ms |"
 echo "| window Save of it, to the question about the companion | $(median <"$work/e") ms |"
