@@ -80,14 +80,26 @@ probe() {
 }
 field() { awk -v k="$1" '$1 == k { print $2 }'; }
 
-big=$work/distinct-10.frm
+# The three start-ups take turns, each first in a third of the rounds, and
+# none right after the big form's runs: the memory those leave to reclaim
+# slows whatever starts next.
+startup() {
+    case $1 in
+    a) probe "$quorvel" >"$work/out"
+       field painted <"$work/out" >>"$work/a"
+       field peak <"$work/out" >>"$work/m" ;;
+    b) probe "$build/bench/BareWindow" | field painted >>"$work/b" ;;
+    x) probe "$build/bench/BareWindow" --empty | field painted >>"$work/x" ;;
+    esac
+}
 for f in a b c d e m n x; do : >"$work/$f"; done
+sync
+order=(a b x a b)
 for ((i = 0; i < runs; i++)); do
-    probe "$quorvel" >"$work/out"
-    field painted <"$work/out" >>"$work/a"
-    field peak <"$work/out" >>"$work/m"
-    probe "$build/bench/BareWindow" | field painted >>"$work/b"
-    probe "$build/bench/BareWindow" --empty | field painted >>"$work/x"
+    for k in 0 1 2; do startup "${order[i % 3 + k]}"; done
+done
+big=$work/distinct-10.frm
+for ((i = 0; i < runs; i++)); do
     QUORVEL_PROBE_TUNE=NewKit QUORVEL_PROBE_SAVE=$work/saved.frm probe "$quorvel" "$big" >"$work/out"
     field painted <"$work/out" >>"$work/c"
     field peak <"$work/out" >>"$work/n"
