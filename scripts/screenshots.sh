@@ -21,6 +21,8 @@ shoot() { # window name, file
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && [ -n "$id" ] && break
     sleep 0.1
   done
+  # import without a window waits for a click on one
+  [ -n "$id" ] || { echo "screenshots: no window named $1 showed" >&2; exit 1; }
   sleep 0.5 # let the first paint land
   import -frame -window "$id" "$out/$2"
 }
