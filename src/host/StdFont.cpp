@@ -35,10 +35,10 @@ QMutex familiesGuard;
 QHash<QString, QString> installedFamilies;
 QSet<QString> familiesOnSystem;
 
-// QFontDatabase::hasFamily has fontconfig rewrite each name first, about a
-// millisecond a name at start-up; a family Qt lists under that very name is
-// what a substitute must be. Names are listed as "Family [Foundry]" when two
-// foundries make one family.
+// QFontDatabase::hasFamily has fontconfig rewrite each name first, which
+// runs its whole configuration for every name; a stand-in is a family Qt
+// lists under that very name. Names are listed as "Family [Foundry]" when
+// two foundries make one family.
 bool isListed(const QString& family)
 {
     if (familiesOnSystem.isEmpty()) {
