@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
@@ -10,6 +11,26 @@
 // event loop, the way a person would: look, then choose or cancel. The
 // actions are taken in order, one per appearance; a dialog the action left
 // open is cancelled, so a fault never leaves a test waiting.
+//
+// A dialog shown again (after a message about its answer, say) is a new
+// appearance even when it was hidden and shown between two polls: its hiding
+// is caught as it happens, not looked for at the next poll.
+class HideWatch : public QObject {
+public:
+    explicit HideWatch(std::function<void(QObject*)> hidden) : mHidden(std::move(hidden)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            mHidden(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> mHidden;
+};
+
 template <class T>
 class DialogDriver {
 public:
@@ -32,6 +53,7 @@ private:
                 continue;
             mLast = d;
             mLastShowing = true;
+            d->installEventFilter(&mHideWatch);
             ++mShown;
             Action action = std::move(mActions.front());
             mActions.pop_front();
@@ -40,11 +62,10 @@ private:
                 d->reject();
             return;
         }
-        if (mLast && !mLast->isVisible())
-            mLastShowing = false;
     }
 
     std::deque<Action> mActions;
+    HideWatch mHideWatch{[this](QObject* hidden) { mLastShowing = mLastShowing && hidden != mLast; }};
     QTimer mTimer;
     QPointer<T> mLast;
     bool mLastShowing = false;
