@@ -1,7 +1,7 @@
 #include "controls/button/LumButton.h"
-#include "host/ControlRegistry.h"
-#include "host/Form.h"
-#include "host/StdFont.h"
+#include "host/forms/ControlRegistry.h"
+#include "host/forms/Form.h"
+#include "host/values/StdFont.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-#include "app/FormText.h"
+#include "formtext/FormText.h"
 #include "forms/FormMaker.h"
-#include "host/CodePage.h"
+#include "host/files/CodePage.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ void ListControls(benchmark::State& state)
     const QString& text = form(Shape(state.range(1)), state.range(0));
     qsizetype entries = 0;
     for (auto _ : state) {
-        app::ControlList list = app::ListControls(text);
+        formtext::ControlList list = formtext::ListControls(text);
         entries = qsizetype(list.size());
         benchmark::DoNotOptimize(list.data());
     }
@@ -37,14 +37,14 @@ void ListControls(benchmark::State& state)
 void TuneControls(benchmark::State& state)
 {
     const QString& text = form(Shape(state.range(1)), state.range(0));
-    app::ControlList list = app::ListControls(text);
+    formtext::ControlList list = formtext::ListControls(text);
     qsizetype ticks = 0;
-    for (app::ControlEntry& e : list) {
+    for (formtext::ControlEntry& e : list) {
         e.ticked = e.text.startsWith(u"OldKit.");
         ticks += e.ticked;
     }
     for (auto _ : state) {
-        app::TuneOutcome outcome = app::TuneControls(text, list, "NewKit");
+        formtext::TuneOutcome outcome = formtext::TuneControls(text, list, "NewKit");
         benchmark::DoNotOptimize(outcome.formText.data());
     }
     state.SetBytesProcessed(state.iterations() * text.size());
@@ -57,8 +57,8 @@ void TuneBytes(benchmark::State& state)
 {
     const QByteArray bytes = host::CodePage::encode(form(Shape(state.range(1)), state.range(0))).bytes;
     for (auto _ : state) {
-        const app::FormEntries entries = app::ListEntries(bytes);
-        const app::ByteTuneOutcome outcome = app::TuneBytes(bytes, entries, std::vector<bool>(entries.spans.size(), true), "NewKit");
+        const formtext::FormEntries entries = formtext::ListEntries(bytes);
+        const formtext::ByteTuneOutcome outcome = formtext::TuneBytes(bytes, entries, std::vector<bool>(entries.spans.size(), true), "NewKit");
         benchmark::DoNotOptimize(outcome.rewrites.data());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());

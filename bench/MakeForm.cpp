@@ -1,5 +1,5 @@
 #include "forms/FormMaker.h"
-#include "host/TextFile.h"
+#include "host/files/TextFile.h"
 
 #include <QString>
 #include <cstdio>

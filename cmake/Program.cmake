@@ -8,8 +8,8 @@ add_executable(quorvel_window ${CMAKE_SOURCE_DIR}/src/app/WindowMain.cpp)
 target_link_libraries(quorvel_window PRIVATE q_app)
 set_target_properties(quorvel_window PROPERTIES OUTPUT_NAME quorvel-window)
 
-add_library(quorvel_command_line MODULE ${CMAKE_SOURCE_DIR}/src/app/CommandLineMain.cpp)
-target_link_libraries(quorvel_command_line PRIVATE q_app)
+add_library(quorvel_command_line MODULE ${CMAKE_SOURCE_DIR}/src/cli/CommandLineMain.cpp)
+target_link_libraries(quorvel_command_line PRIVATE q_cli)
 set_target_properties(quorvel_command_line PROPERTIES PREFIX "" OUTPUT_NAME quorvel-command-line)
 # Only the libraries the command line's code calls are loaded, and only its
 # entry is exported, so that loading it resolves no more than it must.

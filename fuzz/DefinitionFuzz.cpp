@@ -1,8 +1,8 @@
 // Any text read as a window definition is either refused with a VB error or
 // gives a tree that is written out, read back as the same tree and written
 // out again to the same text.
-#include "host/Definition.h"
-#include "host/VbError.h"
+#include "host/forms/Definition.h"
+#include "host/values/VbError.h"
 
 #include <cstdint>
 #include <cstdlib>

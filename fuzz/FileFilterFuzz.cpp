@@ -1,7 +1,7 @@
 // Any filter text converts, or is refused with the overflow error; every
 // entry of a converted list is read without crashing.
 #include "controls/commdlg/FileFilter.h"
-#include "host/VbError.h"
+#include "host/values/VbError.h"
 
 #include <cstdint>
 #include <cstdlib>

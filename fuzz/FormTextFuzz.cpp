@@ -1,7 +1,7 @@
 // Listing and retargeting any text: the real TuneControls must give what the
 // literal steps give, and listing must neither crash nor run away.
-#include "app/FormText.h"
-#include "host/CodePage.h"
+#include "formtext/FormText.h"
+#include "host/files/CodePage.h"
 #include "support/LiteralSteps.h"
 
 #include <cstdint>
@@ -11,16 +11,16 @@ namespace {
 
 void check(const QString& text, const QString& name, std::uint8_t ticks)
 {
-    app::ControlList list = app::ListControls(text);
+    formtext::ControlList list = formtext::ListControls(text);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!text.contains(list[i].text))
             std::abort();
         list[i].ticked = (ticks >> (i % 8)) & 1;
     }
-    const app::TuneOutcome real = app::TuneControls(text, list, name);
+    const formtext::TuneOutcome real = formtext::TuneControls(text, list, name);
     if (name.isEmpty())
         return;
-    const app::TuneOutcome literal = literalsteps::tuneLiterally(text, list, name);
+    const formtext::TuneOutcome literal = literalsteps::tuneLiterally(text, list, name);
     if (real.formText != literal.formText || real.rewrites != literal.rewrites)
         std::abort();
 }
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         host::CodePage::decode(QByteArray(reinterpret_cast<const char*>(data + skip), qsizetype(size - skip)));
     try {
         check(text, name, ticks);
-    } catch (const app::ListTooLarge&) {
+    } catch (const formtext::ListTooLarge&) {
         // A line of countless Begins, which the window refuses with a message.
     }
     return 0;

@@ -1,6 +1,6 @@
 // Any settings file parses; what it holds writes out and reads back the
 // same, and a value stored under any names reads back exactly.
-#include "host/IniFile.h"
+#include "host/files/IniFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "app/ControlListMenu.h"
 
-#include "app/TickChoice.h"
+#include "formtext/TickChoice.h"
 #include "host/intrinsic/ListBox.h"
 
 #include <QListWidget>
@@ -23,7 +23,7 @@ QMenu* ControlListMenu::MenuAt(const QPoint& point)
 {
     auto* menu = new QMenu(mList->listWidget());
     const int row = mList->listWidget()->indexAt(point).row();
-    const std::optional<QString> qualifier = row < 0 ? std::nullopt : QualifierOf(mList->List(row));
+    const std::optional<QString> qualifier = row < 0 ? std::nullopt : formtext::QualifierOf(mList->List(row));
     if (qualifier && !qualifier->isEmpty()) {
         QString label = QStringLiteral("Tick all %1 entries").arg(*qualifier);
         label.replace(u'&', QStringLiteral("&&"));
@@ -36,7 +36,7 @@ QMenu* ControlListMenu::MenuAt(const QPoint& point)
 void ControlListMenu::TickQualifier(const QString& asQualifier)
 {
     for (int i = 0; i < mList->ListCount(); ++i) {
-        if (QualifierOf(mList->List(i)) == asQualifier)
+        if (formtext::QualifierOf(mList->List(i)) == asQualifier)
             mList->setSelected(i, true);
     }
 }

@@ -1,8 +1,8 @@
 #include "app/DesignerStart.h"
 #include "controls/ControlClasses.h"
 #include "designer/DesignerWindow.h"
-#include "host/Application.h"
-#include "host/VbError.h"
+#include "host/services/Application.h"
+#include "host/values/VbError.h"
 #include <QTextStream>
 
 namespace app {

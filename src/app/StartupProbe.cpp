@@ -1,7 +1,7 @@
 #include "app/StartupProbe.h"
 
 #include "app/frmTuner.h"
-#include "host/Events.h"
+#include "host/forms/Events.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
 

@@ -3,8 +3,8 @@
 #include "app/StartupProbe.h"
 #include "app/DisplayCheck.h"
 #include "app/frmTuner.h"
-#include "host/Application.h"
-#include "host/FileName.h"
+#include "host/services/Application.h"
+#include "host/files/FileName.h"
 
 #include <optional>
 

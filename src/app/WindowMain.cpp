@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "app/DesignerStart.h"
 #include "app/Window.h"
 
@@ -16,7 +16,7 @@ int runControlCommand(int argc, char** argv)
     QApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return app::CommandLine(out, err).run(app::CommandLine::arguments(argc, argv));
+    return cli::CommandLine(out, err).run(cli::CommandLine::arguments(argc, argv));
 }
 
 } // namespace

@@ -6,14 +6,14 @@
 #include "controls/splitter/LumSplitter.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMsg.h"
-#include "host/App.h"
-#include "host/Application.h"
-#include "host/BusyCursor.h"
-#include "host/Events.h"
-#include "host/MessageBoxes.h"
-#include "host/TextFile.h"
-#include "host/VbError.h"
-#include "host/WindowHandle.h"
+#include "host/services/App.h"
+#include "host/services/Application.h"
+#include "host/services/BusyCursor.h"
+#include "host/forms/Events.h"
+#include "host/services/MessageBoxes.h"
+#include "host/files/TextFile.h"
+#include "host/values/VbError.h"
+#include "host/services/WindowHandle.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
 #include <QDragEnterEvent>
@@ -60,11 +60,11 @@ QString droppedForm(const QMimeData* data)
 
 // A Tune's rewrites as the text box follows them: each put its new text in
 // the place of its old one.
-std::vector<host::TextChange> changesOf(const std::vector<Rewrite>& rewrites)
+std::vector<host::TextChange> changesOf(const std::vector<formtext::Rewrite>& rewrites)
 {
     std::vector<host::TextChange> changes;
     changes.reserve(rewrites.size());
-    for (const Rewrite& r : rewrites)
+    for (const formtext::Rewrite& r : rewrites)
         changes.push_back({r.position, r.oldText.size(), r.newText.size()});
     return changes;
 }
@@ -181,7 +181,7 @@ void frmTuner::SelectProject()
 
 void frmTuner::OpenProject(const QString& path)
 {
-    txtProject()->setText(GetProjectName(path));
+    txtProject()->setText(formtext::GetProjectName(path));
 }
 
 void frmTuner::OpenFile(const QString& path)
@@ -265,15 +265,15 @@ bool frmTuner::copyCompanion(const QString& savedPath)
     return false;
 }
 
-ControlList frmTuner::ticks() const
+formtext::ControlList frmTuner::ticks() const
 {
-    ControlList list;
+    formtext::ControlList list;
     for (int i = 0; i < lstControls()->ListCount(); ++i)
         list.push_back({lstControls()->List(i), lstControls()->Selected(i)});
     return list;
 }
 
-void frmTuner::showList(const ControlList& list)
+void frmTuner::showList(const formtext::ControlList& list)
 {
     lstControls()->Clear();
     for (const auto& entry : list)
@@ -283,14 +283,14 @@ void frmTuner::showList(const ControlList& list)
 void frmTuner::ListControls()
 {
     try {
-        showList(app::ListControls(txtMsg()->Text()));
-    } catch (const ListTooLarge& e) {
+        showList(formtext::ListControls(txtMsg()->Text()));
+    } catch (const formtext::ListTooLarge& e) {
         refuseList(e);
     }
 }
 
 // The text stays as read, for reading; there is nothing to tick.
-void frmTuner::refuseList(const ListTooLarge& e)
+void frmTuner::refuseList(const formtext::ListTooLarge& e)
 {
     showList({});
     // The caller's busy cursor would stay over the message otherwise.
@@ -302,10 +302,10 @@ void frmTuner::refuseList(const ListTooLarge& e)
 void frmTuner::TuneControls()
 {
     std::optional<host::BusyCursor> busy(std::in_place);
-    TuneOutcome outcome;
+    formtext::TuneOutcome outcome;
     try {
-        outcome = app::TuneControls(txtMsg()->Text(), ticks(), txtProject()->Text());
-    } catch (const ListTooLarge& e) {
+        outcome = formtext::TuneControls(txtMsg()->Text(), ticks(), txtProject()->Text());
+    } catch (const formtext::ListTooLarge& e) {
         busy.reset();
         refuseList(e);
         return;
@@ -322,16 +322,16 @@ void frmTuner::TuneControls()
 void frmTuner::ReportMissingProject()
 {
     auto dialog = std::make_unique<dialogs::frmMsg>();
-    dialog->setMessage(MissingProjectMessage());
-    dialog->setsCaption(MissingProjectCaption());
+    dialog->setMessage(formtext::MissingProjectMessage());
+    dialog->setsCaption(formtext::MissingProjectCaption());
     dialog->setYesNo(false);
-    dialog->setFootNote(MissingProjectFootNote());
+    dialog->setFootNote(formtext::MissingProjectFootNote());
     dialog->Show(host::vb::Modal);
 }
 
 void frmTuner::ShowHelp()
 {
-    txtMsg()->setText(app::ShowHelp());
+    txtMsg()->setText(formtext::ShowHelp());
 }
 
 void frmTuner::ShowAbout()

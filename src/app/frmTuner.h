@@ -1,6 +1,6 @@
 #pragma once
-#include "app/FormText.h"
-#include "host/Form.h"
+#include "formtext/FormText.h"
+#include "host/forms/Form.h"
 
 namespace host {
 class ListBox;
@@ -55,9 +55,9 @@ private:
     QString AskSaveFile(const QString& filter, const QString& title);
     QString Answered(const QString& filename);
 
-    ControlList ticks() const;
-    void showList(const ControlList& list);
-    void refuseList(const ListTooLarge& e);
+    formtext::ControlList ticks() const;
+    void showList(const formtext::ControlList& list);
+    void refuseList(const formtext::ListTooLarge& e);
     bool copyCompanion(const QString& savedPath);
 
     host::TextBox* txtMsg() const;

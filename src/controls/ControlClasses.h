@@ -5,7 +5,7 @@
 #include "controls/formpos/LumFormPos.h"
 #include "controls/panel/LumPanel.h"
 #include "controls/splitter/LumSplitter.h"
-#include "host/ControlRegistry.h"
+#include "host/forms/ControlRegistry.h"
 
 namespace controls {
 

@@ -3,9 +3,9 @@
 #include "designer/FormPrinter.h"
 #include "designer/PropertiesList.h"
 #include "designer/SelectionOverlay.h"
-#include "host/Form.h"
-#include "host/MessageBoxes.h"
-#include "host/UserControl.h"
+#include "host/forms/Form.h"
+#include "host/services/MessageBoxes.h"
+#include "host/forms/UserControl.h"
 #include "pages/PropertySheet.h"
 #include <QCloseEvent>
 #include <QDockWidget>

@@ -1,7 +1,7 @@
 #pragma once
 #include "designer/FormMap.h"
 #include "designer/FrxFile.h"
-#include "host/Definition.h"
+#include "host/forms/Definition.h"
 #include <QString>
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "designer/FormMap.h"
-#include "host/VbError.h"
+#include "host/values/VbError.h"
 #include <QStringList>
 
 namespace designer {

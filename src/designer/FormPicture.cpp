@@ -1,5 +1,5 @@
 #include "designer/FormPicture.h"
-#include "host/StagedFile.h"
+#include "host/files/StagedFile.h"
 #include <QBuffer>
 #include <QApplication>
 #include <QPagedPaintDevice>

@@ -1,8 +1,8 @@
 #include "designer/FormPrinter.h"
 #include "designer/FormPicture.h"
-#include "host/MessageBoxes.h"
-#include "host/Printer.h"
-#include "host/WindowHandle.h"
+#include "host/services/MessageBoxes.h"
+#include "host/services/Printer.h"
+#include "host/services/WindowHandle.h"
 #include "platform/DeviceContext.h"
 #include <QLocale>
 #include <QObject>

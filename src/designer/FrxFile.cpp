@@ -1,5 +1,5 @@
 #include "designer/FrxFile.h"
-#include "host/CodePage.h"
+#include "host/files/CodePage.h"
 #include <QtEndian>
 
 namespace designer {

@@ -1,5 +1,5 @@
 #include "designer/Placeholder.h"
-#include "host/StdFont.h"
+#include "host/values/StdFont.h"
 #include <QPainter>
 
 namespace designer {

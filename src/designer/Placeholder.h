@@ -1,6 +1,6 @@
 #pragma once
-#include "host/Container.h"
-#include "host/Control.h"
+#include "host/forms/Container.h"
+#include "host/forms/Control.h"
 
 namespace designer {
 

@@ -1,9 +1,9 @@
 #include "designer/PropertiesList.h"
 #include "designer/ValueText.h"
-#include "host/MessageBoxes.h"
-#include "host/PropertyTable.h"
-#include "host/UserControl.h"
-#include "host/VbError.h"
+#include "host/services/MessageBoxes.h"
+#include "host/values/PropertyTable.h"
+#include "host/forms/UserControl.h"
+#include "host/values/VbError.h"
 #include "pages/PropertySheet.h"
 #include <QHeaderView>
 #include <QLabel>

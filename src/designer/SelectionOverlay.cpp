@@ -1,5 +1,5 @@
 #include "designer/SelectionOverlay.h"
-#include "host/Control.h"
+#include "host/forms/Control.h"
 #include <algorithm>
 #include <QContextMenuEvent>
 #include <QKeyEvent>

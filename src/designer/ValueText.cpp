@@ -1,7 +1,7 @@
 #include "designer/ValueText.h"
-#include "host/StdFont.h"
-#include "host/StdPicture.h"
-#include "host/Variant.h"
+#include "host/values/StdFont.h"
+#include "host/values/StdPicture.h"
+#include "host/values/Variant.h"
 #include <QRegularExpression>
 
 namespace designer {

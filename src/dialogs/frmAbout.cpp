@@ -1,8 +1,8 @@
 #include "dialogs/frmAbout.h"
-#include "host/App.h"
-#include "host/Events.h"
-#include "host/MessageBoxes.h"
-#include "host/ProgramStarter.h"
+#include "host/services/App.h"
+#include "host/forms/Events.h"
+#include "host/services/MessageBoxes.h"
+#include "host/services/ProgramStarter.h"
 #include "host/intrinsic/Label.h"
 #include "platform/Registry.h"
 #include <QDir>

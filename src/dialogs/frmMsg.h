@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Form.h"
+#include "host/forms/Form.h"
 
 namespace dialogs {
 

@@ -1,5 +1,5 @@
 #include "pages/PageDialogs.h"
-#include "host/Seam.h"
+#include "platform/Seam.h"
 #include <QFileDialog>
 
 namespace pages {
@@ -26,7 +26,7 @@ PageDialogs& PageDialogs::standard()
 
 PageDialogs& PageDialogs::current()
 {
-    return host::Seam<PageDialogs>::current();
+    return platform::Seam<PageDialogs>::current();
 }
 
 } // namespace pages

@@ -7,7 +7,7 @@ namespace pages {
 
 // The picture file the standard Picture page loads. standard() shows Qt's
 // file dialog; tests put a scripted one in place
-// (host::ScopedSeam<PageDialogs>). The Color and Font pages ask through a
+// (platform::ScopedSeam<PageDialogs>). The Color and Font pages ask through a
 // common dialog control of their own instead.
 class PageDialogs {
 public:

@@ -1,7 +1,7 @@
 #pragma once
-#include "host/Form.h"
-#include "host/PropertyPage.h"
-#include "host/VbError.h"
+#include "host/forms/Form.h"
+#include "host/forms/PropertyPage.h"
+#include "host/values/VbError.h"
 
 namespace pages {
 

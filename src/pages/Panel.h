@@ -1,5 +1,5 @@
 #pragma once
-#include "host/PropertyPage.h"
+#include "host/forms/PropertyPage.h"
 
 namespace host {
 class CheckBox;

@@ -1,7 +1,7 @@
 #include "pages/PropertySheet.h"
-#include "host/MessageBoxes.h"
-#include "host/PropertyPage.h"
-#include "host/VbError.h"
+#include "host/services/MessageBoxes.h"
+#include "host/forms/PropertyPage.h"
+#include "host/values/VbError.h"
 #include "pages/PageCatalog.h"
 #include <QDialogButtonBox>
 #include <QPushButton>

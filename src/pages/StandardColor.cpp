@@ -3,8 +3,8 @@
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/PictureBox.h"
 #include "controls/commdlg/LumCommDlg.h"
-#include "host/Colors.h"
-#include "host/WindowHandle.h"
+#include "host/values/Colors.h"
+#include "host/services/WindowHandle.h"
 #include "pages/PageParts.h"
 
 namespace pages {

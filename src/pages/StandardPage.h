@@ -1,6 +1,6 @@
 #pragma once
-#include "host/PropertyPage.h"
-#include "host/PropertyTable.h"
+#include "host/forms/PropertyPage.h"
+#include "host/values/PropertyTable.h"
 #include <vector>
 
 namespace host {

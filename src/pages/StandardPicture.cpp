@@ -1,6 +1,6 @@
 #include "pages/StandardPicture.h"
-#include "host/MessageBoxes.h"
-#include "host/StdPicture.h"
+#include "host/services/MessageBoxes.h"
+#include "host/values/StdPicture.h"
 #include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/PictureBox.h"
 #include "pages/PageDialogs.h"

@@ -1,5 +1,5 @@
 #include "platform/Registry.h"
-#include "host/Seam.h"
+#include "platform/Seam.h"
 #include "platform/RegistryFile.h"
 #include <QStringList>
 #include <cstring>
@@ -81,7 +81,7 @@ LONG RegOpenKeyExA(HKEY hKey, const QString& subKey, DWORD, REGSAM samDesired, H
     if (samDesired & ~(KEY_READ | kViews))
         return ERROR_ACCESS_DENIED;
     const QString path = join(base, subKey);
-    const RegistryKeys keys = host::Seam<RegistryFile>::current().load();
+    const RegistryKeys keys = platform::Seam<RegistryFile>::current().load();
     if (!exists(keys, path))
         return ERROR_FILE_NOT_FOUND;
     const auto found = keys.find(path);
@@ -98,7 +98,7 @@ LONG RegQueryValueExA(HKEY hKey, const QString& valueName, DWORD*, DWORD* lpType
     if (const auto it = openKeys().find(hKey); it != openKeys().end()) {
         values = &it->second.values;
     } else if (const QString root = rootName(hKey); !root.isEmpty()) {
-        const RegistryKeys keys = host::Seam<RegistryFile>::current().load();
+        const RegistryKeys keys = platform::Seam<RegistryFile>::current().load();
         if (const auto k = keys.find(root); k != keys.end())
             rootValues = k->second;
         values = &rootValues;

@@ -20,7 +20,7 @@ using RegistryKeys = std::map<QString, std::map<QString, RegistryValue>>;
 // The machine-wide registry values that stand in for the Windows registry:
 // a text file in the layout of a registry export. `standard()` is the file
 // named by QUORVEL_REGISTRY, else /etc/quorvel/registry.reg; tests install
-// their own through host::ScopedSeam<platform::RegistryFile>.
+// their own through platform::ScopedSeam<platform::RegistryFile>.
 //
 //   [HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Shared Tools\MSINFO]
 //   "PATH"="/usr/bin/hardinfo"          text (backslash escapes \\ and \")

@@ -22,7 +22,7 @@ struct RECT {
 
 // Stand-ins for the cursor, window-rectangle and sleep calls. A window
 // handle is the widget itself. Code reaches them through
-// host::Seam<platform::SystemCalls>::current(), so tests script the cursor
+// platform::Seam<platform::SystemCalls>::current(), so tests script the cursor
 // and record the waits instead of blocking.
 class SystemCalls {
 public:

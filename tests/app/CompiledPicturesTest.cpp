@@ -1,4 +1,4 @@
-#include "host/StdPicture.h"
+#include "host/values/StdPicture.h"
 #include <QDirIterator>
 #include <gtest/gtest.h>
 

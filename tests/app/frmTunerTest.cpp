@@ -8,9 +8,9 @@
 #include "controls/ControlClasses.h"
 #include "app/frmTuner.h"
 #include "dialogs/frmMsg.h"
-#include "host/Screen.h"
-#include "host/SettingsStore.h"
-#include "host/WindowHandle.h"
+#include "host/values/Screen.h"
+#include "host/files/SettingsStore.h"
+#include "host/services/WindowHandle.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
 #include <QApplication>
@@ -99,10 +99,10 @@ protected:
     QString form;
     ScriptedFileRequests files;
     ScriptedMessageBoxes boxes;
-    host::ScopedSeam<platform::CommDlg> filesSeam{files};
-    host::ScopedSeam<host::MessageBoxes> boxesSeam{boxes};
+    platform::ScopedSeam<platform::CommDlg> filesSeam{files};
+    platform::ScopedSeam<host::MessageBoxes> boxesSeam{boxes};
     host::SettingsStore places{dir.filePath("config")};
-    host::ScopedSeam<host::SettingsStore> placesSeam{places};
+    platform::ScopedSeam<host::SettingsStore> placesSeam{places};
     frmTuner tuner;
 };
 
@@ -230,7 +230,7 @@ TEST_F(TunerTest, AFailedWriteWarnsWithTheSystemsWordsAndKeepsTheOldFile)
             if (nth == 2)
                 expected[QFileInfo(saved).fileName()] = kForm + "\r\n";
             testfiles::FailingFileCalls calls(fault.step, fault.error, nth);
-            host::ScopedSeam<host::FileCalls> seam(calls);
+            platform::ScopedSeam<host::FileCalls> seam(calls);
             boxes.shown.clear();
             boxes.answers = {host::vbmsg::Yes};
             files.answers.push_back(saved);

@@ -7,10 +7,10 @@
 #include "designer/Placeholder.h"
 #include "designer/PropertiesList.h"
 #include "designer/SelectionOverlay.h"
-#include "host/ControlRegistry.h"
-#include "host/Form.h"
-#include "host/Seam.h"
-#include "host/TextFile.h"
+#include "host/forms/ControlRegistry.h"
+#include "host/forms/Form.h"
+#include "platform/Seam.h"
+#include "host/files/TextFile.h"
 #include "support/Files.h"
 #include <QDir>
 #include <QTableWidget>
@@ -50,7 +50,7 @@ protected:
 
     QTemporaryDir dir;
     ScriptedMessageBoxes boxes;
-    host::ScopedSeam<host::MessageBoxes> seam{boxes};
+    platform::ScopedSeam<host::MessageBoxes> seam{boxes};
 };
 
 } // namespace

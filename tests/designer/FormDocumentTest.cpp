@@ -7,11 +7,11 @@
 #include "controls/splitter/LumSplitter.h"
 #include "designer/FormDocument.h"
 #include "designer/FrxFile.h"
-#include "host/ControlRegistry.h"
-#include "host/StdFont.h"
-#include "host/TextFile.h"
-#include "host/UserControl.h"
-#include "host/VbError.h"
+#include "host/forms/ControlRegistry.h"
+#include "host/values/StdFont.h"
+#include "host/files/TextFile.h"
+#include "host/forms/UserControl.h"
+#include "host/values/VbError.h"
 #include "support/Files.h"
 #include <QBuffer>
 #include <QDir>

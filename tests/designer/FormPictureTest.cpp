@@ -1,8 +1,8 @@
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/FormPicture.h"
-#include "host/Control.h"
-#include "host/Form.h"
+#include "host/forms/Control.h"
+#include "host/forms/Form.h"
 #include "support/Corpus.h"
 #include <QFile>
 #include <QRegularExpression>

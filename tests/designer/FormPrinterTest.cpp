@@ -3,9 +3,9 @@
 #include "designer/FormDocument.h"
 #include "designer/FormPrinter.h"
 #include "designer/SelectionOverlay.h"
-#include "host/Form.h"
-#include "host/Printer.h"
-#include "host/Seam.h"
+#include "host/forms/Form.h"
+#include "host/services/Printer.h"
+#include "platform/Seam.h"
 #include "platform/DeviceContext.h"
 #include "platform/PrinterSettings.h"
 #include "support/PdfInfo.h"
@@ -49,9 +49,9 @@ protected:
 
     QTemporaryDir dir;
     ScriptedCommDlg script;
-    host::ScopedSeam<CommDlg> seam{script};
+    platform::ScopedSeam<CommDlg> seam{script};
     ScriptedMessageBoxes boxes;
-    host::ScopedSeam<host::MessageBoxes> boxSeam{boxes};
+    platform::ScopedSeam<host::MessageBoxes> boxSeam{boxes};
     QPrinter& printer = host::Printer::instance()->device();
     const QPageLayout saved = printer.pageLayout();
 };

@@ -3,12 +3,12 @@
 #include "controls/button/LumButton.h"
 #include "controls/formpos/LumFormPos.h"
 #include "dialogs/frmAbout.h"
-#include "host/App.h"
-#include "host/ControlRegistry.h"
-#include "host/MessageBoxes.h"
-#include "host/ProgramStarter.h"
-#include "host/Screen.h"
-#include "host/SettingsStore.h"
+#include "host/services/App.h"
+#include "host/forms/ControlRegistry.h"
+#include "host/services/MessageBoxes.h"
+#include "host/services/ProgramStarter.h"
+#include "host/values/Screen.h"
+#include "host/files/SettingsStore.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/Label.h"
 #include "platform/Registry.h"
@@ -74,13 +74,13 @@ protected:
 
     QTemporaryDir dir;
     host::SettingsStore store{dir.filePath("config")};
-    host::ScopedSeam<host::SettingsStore> settingsSeam{store};
+    platform::ScopedSeam<host::SettingsStore> settingsSeam{store};
     platform::RegistryFile registryFile{dir.filePath("registry.reg")};
-    host::ScopedSeam<platform::RegistryFile> registrySeam{registryFile};
+    platform::ScopedSeam<platform::RegistryFile> registrySeam{registryFile};
     ScriptedStarter starter;
-    host::ScopedSeam<host::ProgramStarter> starterSeam{starter};
+    platform::ScopedSeam<host::ProgramStarter> starterSeam{starter};
     ScriptedBoxes boxes;
-    host::ScopedSeam<host::MessageBoxes> boxesSeam{boxes};
+    platform::ScopedSeam<host::MessageBoxes> boxesSeam{boxes};
 };
 
 QString caption(const frmAbout& f, const char* name)

@@ -1,5 +1,5 @@
 #include "PageFixture.h"
-#include "host/VbError.h"
+#include "host/values/VbError.h"
 #include "pages/Button.h"
 
 using namespace pagetest;

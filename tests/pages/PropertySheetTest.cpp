@@ -1,7 +1,7 @@
 #include "../support/ScriptedMessageBoxes.h"
 #include "PageFixture.h"
-#include "host/PropertyPage.h"
-#include "host/Seam.h"
+#include "host/forms/PropertyPage.h"
+#include "platform/Seam.h"
 #include "pages/PropertySheet.h"
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,7 +37,7 @@ TEST_F(Designed, ApplyIsEnabledWhileAPageIsChanged)
 TEST_F(Designed, AFailedApplyIsShownAndLeavesTheEarlierWritesAndThePageChanged)
 {
     ScriptedMessageBoxes boxes;
-    host::ScopedSeam<host::MessageBoxes> seam(boxes);
+    platform::ScopedSeam<host::MessageBoxes> seam(boxes);
     pages::PropertySheet sheet(selection(buttons), QStringList{"Button"});
     host::PropertyPage* page = sheet.pages().at(0);
     page->control("chkSwitch")->lateSet("Value", 1);

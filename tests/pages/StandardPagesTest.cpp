@@ -1,9 +1,9 @@
 #include "../support/ScriptedCommDlg.h"
 #include "../support/ScriptedMessageBoxes.h"
 #include "PageFixture.h"
-#include "host/Seam.h"
-#include "host/StdFont.h"
-#include "host/StdPicture.h"
+#include "platform/Seam.h"
+#include "host/values/StdFont.h"
+#include "host/values/StdPicture.h"
 #include "host/intrinsic/ComboBox.h"
 #include "platform/SysColors.h"
 #include "host/intrinsic/CommandButton.h"
@@ -35,11 +35,11 @@ protected:
         button->click();
     }
     ScriptedDialogs dialogs;
-    host::ScopedSeam<pages::PageDialogs> dialogSeam{dialogs};
+    platform::ScopedSeam<pages::PageDialogs> dialogSeam{dialogs};
     ScriptedCommDlg commDlg;
-    host::ScopedSeam<platform::CommDlg> commDlgSeam{commDlg};
+    platform::ScopedSeam<platform::CommDlg> commDlgSeam{commDlg};
     ScriptedMessageBoxes boxes;
-    host::ScopedSeam<host::MessageBoxes> boxSeam{boxes};
+    platform::ScopedSeam<host::MessageBoxes> boxSeam{boxes};
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "host/Seam.h"
+#include "platform/Seam.h"
 #include "platform/Registry.h"
 #include "platform/RegistryFile.h"
 #include <QFile>
@@ -35,7 +35,7 @@ protected:
     }
     QTemporaryDir dir;
     RegistryFile file{dir.filePath("registry.reg")};
-    host::ScopedSeam<RegistryFile> seam{file};
+    platform::ScopedSeam<RegistryFile> seam{file};
 
     struct Read {
         LONG rc;
@@ -107,7 +107,7 @@ TEST_F(Registry, FailsAsOnAMachineWithoutTheValues)
     EXPECT_EQ(RegOpenKeyExA(HKEY(42), "SOFTWARE", 0, KEY_READ, &key), ERROR_INVALID_HANDLE);
 
     RegistryFile none(dir.filePath("absent.reg"));
-    host::ScopedSeam<RegistryFile> noFile(none);
+    platform::ScopedSeam<RegistryFile> noFile(none);
     EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Other", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "host/FileCalls.h"
-#include "host/Seam.h"
+#include "host/files/FileCalls.h"
+#include "platform/Seam.h"
 
 #include <QStringList>
 #include <atomic>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/FormText.h"
+#include "formtext/FormText.h"
 
 // The tests and the fuzz target hold the real TuneControls against these
 // steps, done exactly as described: slow, and plainly right.
@@ -14,10 +14,10 @@ inline qsizetype lineAt(const QString& text, qsizetype position)
 
 // The retargeting steps done literally, one full search and copy per tick:
 // the yardstick for the real implementation.
-inline app::TuneOutcome tuneLiterally(QString text, const app::ControlList& list, const QString& name)
+inline formtext::TuneOutcome tuneLiterally(QString text, const formtext::ControlList& list, const QString& name)
 {
-    app::TuneOutcome out;
-    for (const app::ControlEntry& e : list) {
+    formtext::TuneOutcome out;
+    for (const formtext::ControlEntry& e : list) {
         if (!e.ticked || e.text.isEmpty())
             continue;
         const qsizetype at = text.indexOf(e.text);

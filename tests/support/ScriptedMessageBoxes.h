@@ -1,5 +1,5 @@
 #pragma once
-#include "host/MessageBoxes.h"
+#include "host/services/MessageBoxes.h"
 #include <QStringList>
 #include <deque>
 

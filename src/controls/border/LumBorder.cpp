@@ -1,7 +1,7 @@
 #include "controls/border/LumBorder.h"
-#include "host/Colors.h"
-#include "host/Form.h"
-#include "host/VbError.h"
+#include "host/values/Colors.h"
+#include "host/forms/Form.h"
+#include "host/values/VbError.h"
 #include "host/intrinsic/Line.h"
 
 namespace controls {

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/UserControl.h"
+#include "host/forms/UserControl.h"
 #include <QPointer>
 #include <cstdint>
 

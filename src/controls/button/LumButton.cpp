@@ -1,6 +1,6 @@
 #include "controls/button/LumButton.h"
-#include "host/Screen.h"
-#include "host/VbError.h"
+#include "host/values/Screen.h"
+#include "host/values/VbError.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/PictureBox.h"
 #include "host/intrinsic/Timer.h"

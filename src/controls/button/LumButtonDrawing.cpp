@@ -1,5 +1,5 @@
 #include "controls/button/LumButton.h"
-#include "host/Screen.h"
+#include "host/values/Screen.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/PictureBox.h"
 

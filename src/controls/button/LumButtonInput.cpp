@@ -1,5 +1,5 @@
 #include "controls/button/LumButton.h"
-#include "host/Seam.h"
+#include "platform/Seam.h"
 #include "host/intrinsic/PictureBox.h"
 #include "host/intrinsic/Timer.h"
 #include "platform/SystemCalls.h"
@@ -8,7 +8,7 @@ namespace controls {
 
 namespace {
 
-platform::SystemCalls& calls() { return host::Seam<platform::SystemCalls>::current(); }
+platform::SystemCalls& calls() { return platform::Seam<platform::SystemCalls>::current(); }
 
 } // namespace
 

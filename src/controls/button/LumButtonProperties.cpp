@@ -1,6 +1,6 @@
 #include "controls/button/LumButton.h"
-#include "host/Colors.h"
-#include "host/PropertyTable.h"
+#include "host/values/Colors.h"
+#include "host/values/PropertyTable.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/PictureBox.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Variant.h"
+#include "host/values/Variant.h"
 #include <cstdint>
 
 namespace controls {

@@ -1,5 +1,5 @@
 #include "controls/commdlg/FileFilter.h"
-#include "host/VbError.h"
+#include "host/values/VbError.h"
 #include <limits>
 
 namespace controls {

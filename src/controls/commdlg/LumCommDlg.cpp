@@ -1,8 +1,8 @@
 #include "controls/commdlg/LumCommDlg.h"
 #include "controls/commdlg/FileFilter.h"
-#include "host/PropertyTable.h"
-#include "host/Screen.h"
-#include "host/Seam.h"
+#include "host/values/PropertyTable.h"
+#include "host/values/Screen.h"
+#include "platform/Seam.h"
 #include "platform/CommDlgAnsi.h"
 
 namespace controls {
@@ -18,7 +18,7 @@ QByteArray ansiOrNone(const QString& text)
     return text.isEmpty() ? QByteArray() : platform::toAnsi(text);
 }
 
-platform::CommDlg& dialogs() { return host::Seam<platform::CommDlg>::current(); }
+platform::CommDlg& dialogs() { return platform::Seam<platform::CommDlg>::current(); }
 
 } // namespace
 

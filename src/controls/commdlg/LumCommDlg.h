@@ -1,7 +1,7 @@
 #pragma once
 #include "controls/commdlg/DialogRequests.h"
-#include "host/UserControl.h"
-#include "host/Variant.h"
+#include "host/forms/UserControl.h"
+#include "host/values/Variant.h"
 #include "platform/CommDlg.h"
 #include <cstdint>
 

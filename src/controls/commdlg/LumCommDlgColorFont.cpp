@@ -1,8 +1,8 @@
 #include "controls/commdlg/LumCommDlg.h"
-#include "host/Printer.h"
-#include "host/Screen.h"
-#include "host/Seam.h"
-#include "host/VbError.h"
+#include "host/services/Printer.h"
+#include "host/values/Screen.h"
+#include "platform/Seam.h"
+#include "host/values/VbError.h"
 #include "platform/CommDlgAnsi.h"
 #include "platform/SysColors.h"
 
@@ -10,7 +10,7 @@ namespace controls {
 
 namespace {
 
-platform::CommDlg& dialogs() { return host::Seam<platform::CommDlg>::current(); }
+platform::CommDlg& dialogs() { return platform::Seam<platform::CommDlg>::current(); }
 
 std::int32_t ownerOf(std::int32_t owner) { return owner == -1 ? 0 : owner; }
 

@@ -1,13 +1,13 @@
 #include "controls/commdlg/LumCommDlg.h"
-#include "host/Seam.h"
-#include "host/VbError.h"
+#include "platform/Seam.h"
+#include "host/values/VbError.h"
 #include "platform/GlobalMemory.h"
 
 namespace controls {
 
 namespace {
 
-platform::CommDlg& dialogs() { return host::Seam<platform::CommDlg>::current(); }
+platform::CommDlg& dialogs() { return platform::Seam<platform::CommDlg>::current(); }
 
 // The part of the device mode the control reads: everything up to the
 // display fields, which a printer's block does not fill.

@@ -1,5 +1,5 @@
 #include "controls/formpos/FormPosMarker.h"
-#include "host/Colors.h"
+#include "host/values/Colors.h"
 #include <QPainter>
 #include <QWidget>
 

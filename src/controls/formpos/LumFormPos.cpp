@@ -1,8 +1,8 @@
 #include "controls/formpos/LumFormPos.h"
 #include "controls/formpos/FormPosMarker.h"
 #include "controls/formpos/StoredPlace.h"
-#include "host/PropertyTable.h"
-#include "host/Screen.h"
+#include "host/values/PropertyTable.h"
+#include "host/values/Screen.h"
 #include <cmath>
 
 namespace controls {

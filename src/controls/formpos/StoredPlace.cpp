@@ -1,9 +1,9 @@
 #include "controls/formpos/StoredPlace.h"
-#include "host/App.h"
-#include "host/Form.h"
-#include "host/SettingsStore.h"
-#include "host/Variant.h"
-#include "host/VbError.h"
+#include "host/services/App.h"
+#include "host/forms/Form.h"
+#include "host/files/SettingsStore.h"
+#include "host/values/Variant.h"
+#include "host/values/VbError.h"
 #include <cfloat>
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "host/Form.h"
-#include "host/UserControl.h"
+#include "host/forms/Form.h"
+#include "host/forms/UserControl.h"
 #include <QPointer>
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #include "controls/panel/PanelId.h"
-#include "host/Variant.h"
+#include "host/values/Variant.h"
 #include <chrono>
 #include <random>
 

@@ -1,8 +1,8 @@
 #include "controls/splitter/LumSplitter.h"
 #include "controls/splitter/SplitterGlyph.h"
-#include "host/Container.h"
-#include "host/VbError.h"
-#include "host/WindowHandle.h"
+#include "host/forms/Container.h"
+#include "host/values/VbError.h"
+#include "host/services/WindowHandle.h"
 #include <QPainter>
 
 namespace controls {

@@ -1,5 +1,5 @@
 #include "host/intrinsic/CheckBox.h"
-#include "host/VbError.h"
+#include "host/values/VbError.h"
 #include <QCheckBox>
 
 namespace host {

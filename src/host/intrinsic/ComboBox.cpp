@@ -1,5 +1,5 @@
 #include "host/intrinsic/ComboBox.h"
-#include "host/VbError.h"
+#include "host/values/VbError.h"
 #include <QComboBox>
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "host/IntrinsicControl.h"
-#include "host/StdPicture.h"
+#include "host/forms/IntrinsicControl.h"
+#include "host/values/StdPicture.h"
 #include <QWidget>
 
 namespace host {

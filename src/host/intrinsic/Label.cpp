@@ -1,6 +1,6 @@
 #include "host/intrinsic/Label.h"
-#include "host/Colors.h"
-#include "host/Container.h"
+#include "host/values/Colors.h"
+#include "host/forms/Container.h"
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>

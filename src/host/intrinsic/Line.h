@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Control.h"
+#include "host/forms/Control.h"
 #include <QWidget>
 
 namespace host {

@@ -1,6 +1,6 @@
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/ListBoxDelegate.h"
-#include "host/VbError.h"
+#include "host/values/VbError.h"
 #include <QListWidget>
 
 namespace host {

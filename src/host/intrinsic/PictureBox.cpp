@@ -1,7 +1,7 @@
 #include "host/intrinsic/PictureBox.h"
-#include "host/Colors.h"
-#include "host/Screen.h"
-#include "host/Form.h"
+#include "host/values/Colors.h"
+#include "host/values/Screen.h"
+#include "host/forms/Form.h"
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
-#include "host/Container.h"
-#include "host/IntrinsicControl.h"
-#include "host/StdPicture.h"
+#include "host/forms/Container.h"
+#include "host/forms/IntrinsicControl.h"
+#include "host/values/StdPicture.h"
 #include <QImage>
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "host/ControlRegistry.h"
+#include "host/forms/ControlRegistry.h"
 #include "host/intrinsic/CheckBox.h"
 #include "host/intrinsic/ComboBox.h"
 #include "host/intrinsic/CommandButton.h"

@@ -1,5 +1,5 @@
 #include "host/intrinsic/TextBox.h"
-#include "host/Container.h"
+#include "host/forms/Container.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/IntrinsicControl.h"
+#include "host/forms/IntrinsicControl.h"
 #include "host/intrinsic/TextView.h"
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "controls/border/LumBorder.h"
-#include "host/Colors.h"
-#include "host/ControlRegistry.h"
-#include "host/Form.h"
+#include "host/values/Colors.h"
+#include "host/forms/ControlRegistry.h"
+#include "host/forms/Form.h"
 #include "host/intrinsic/Line.h"
 #include <QFile>
 #include <QTemporaryDir>

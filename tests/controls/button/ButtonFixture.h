@@ -1,8 +1,8 @@
 #pragma once
 #include "controls/button/LumButton.h"
-#include "host/ControlRegistry.h"
-#include "host/Form.h"
-#include "host/Seam.h"
+#include "host/forms/ControlRegistry.h"
+#include "host/forms/Form.h"
+#include "platform/Seam.h"
 #include "host/intrinsic/PictureBox.h"
 #include "host/intrinsic/Timer.h"
 #include "platform/SystemCalls.h"

@@ -69,7 +69,7 @@ protected:
     QRect onScreen() const { return QRect(surface->mapToGlobal(QPoint(0, 0)), surface->size()); }
 
     ScriptedSystem system;
-    host::ScopedSeam<platform::SystemCalls> seam{system};
+    platform::ScopedSeam<platform::SystemCalls> seam{system};
     LumButton* b = nullptr;
     QWidget* surface = nullptr;
     QStringList log;

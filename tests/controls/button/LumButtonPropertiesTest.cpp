@@ -1,7 +1,7 @@
 #include "ButtonFixture.h"
-#include "host/PropertyBag.h"
-#include "host/PropertyTable.h"
-#include "host/VbError.h"
+#include "host/values/PropertyBag.h"
+#include "host/values/PropertyTable.h"
+#include "host/values/VbError.h"
 #include <QApplication>
 #include <QMouseEvent>
 

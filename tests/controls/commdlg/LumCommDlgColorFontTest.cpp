@@ -1,8 +1,8 @@
 #include "controls/commdlg/LumCommDlg.h"
-#include "host/Printer.h"
-#include "host/Seam.h"
-#include "host/StdFont.h"
-#include "host/VbError.h"
+#include "host/services/Printer.h"
+#include "platform/Seam.h"
+#include "host/values/StdFont.h"
+#include "host/values/VbError.h"
 #include "platform/SysColors.h"
 #include "support/ScriptedCommDlg.h"
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 class LumCommDlgColorFont : public testing::Test {
 protected:
     ScriptedCommDlg script;
-    host::ScopedSeam<CommDlg> seam{script};
+    platform::ScopedSeam<CommDlg> seam{script};
     LumCommDlg dlg;
 };
 

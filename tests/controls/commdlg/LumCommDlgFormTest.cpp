@@ -1,7 +1,7 @@
 #include "controls/commdlg/LumCommDlg.h"
-#include "host/ControlRegistry.h"
-#include "host/Form.h"
-#include "host/WindowHandle.h"
+#include "host/forms/ControlRegistry.h"
+#include "host/forms/Form.h"
+#include "host/services/WindowHandle.h"
 #include "host/intrinsic/Image.h"
 #include <QApplication>
 #include <QFile>

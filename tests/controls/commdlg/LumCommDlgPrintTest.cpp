@@ -1,8 +1,8 @@
 #include "controls/commdlg/LumCommDlg.h"
-#include "host/PropertyTable.h"
-#include "host/Printer.h"
-#include "host/Seam.h"
-#include "host/VbError.h"
+#include "host/values/PropertyTable.h"
+#include "host/services/Printer.h"
+#include "platform/Seam.h"
+#include "host/values/VbError.h"
 #include "platform/GlobalMemory.h"
 #include "support/ScriptedCommDlg.h"
 #include <QPrinter>
@@ -56,7 +56,7 @@ public:
 class LumCommDlgPrint : public testing::Test {
 protected:
     ScriptedCommDlg script;
-    host::ScopedSeam<CommDlg> seam{script};
+    platform::ScopedSeam<CommDlg> seam{script};
     LumCommDlg dlg;
 };
 

@@ -1,7 +1,7 @@
 #include "controls/commdlg/FileFilter.h"
 #include "controls/commdlg/LumCommDlg.h"
-#include "host/Seam.h"
-#include "host/VbError.h"
+#include "platform/Seam.h"
+#include "host/values/VbError.h"
 #include "platform/CommDlgAnsi.h"
 #include "support/ScriptedCommDlg.h"
 #include <functional>
@@ -22,7 +22,7 @@ QString raw(const char16_t (&text)[N])
 class LumCommDlgFiles : public testing::Test {
 protected:
     ScriptedCommDlg script;
-    host::ScopedSeam<CommDlg> seam{script};
+    platform::ScopedSeam<CommDlg> seam{script};
     LumCommDlg dlg;
 };
 

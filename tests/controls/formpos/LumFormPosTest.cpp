@@ -1,8 +1,8 @@
 #include "controls/formpos/LumFormPos.h"
-#include "host/ControlRegistry.h"
-#include "host/Form.h"
-#include "host/Screen.h"
-#include "host/SettingsStore.h"
+#include "host/forms/ControlRegistry.h"
+#include "host/forms/Form.h"
+#include "host/values/Screen.h"
+#include "host/files/SettingsStore.h"
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -85,7 +85,7 @@ protected:
 
     QTemporaryDir dir;
     host::SettingsStore store{dir.filePath("config")};
-    host::ScopedSeam<host::SettingsStore> seam{store};
+    platform::ScopedSeam<host::SettingsStore> seam{store};
 };
 
 // Places come back through whole pixels.

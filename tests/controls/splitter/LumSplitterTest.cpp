@@ -1,7 +1,7 @@
 #include "controls/splitter/LumSplitter.h"
-#include "host/ControlRegistry.h"
-#include "host/Form.h"
-#include "host/VbError.h"
+#include "host/forms/ControlRegistry.h"
+#include "host/forms/Form.h"
+#include "host/values/VbError.h"
 #include "host/intrinsic/Label.h"
 #include "host/intrinsic/TextBox.h"
 #include <QFile>

@@ -1,0 +1,126 @@
+#include "cli/BatchList.h"
+
+#include "formtext/FormText.h"
+#include "cli/JsonText.h"
+#include "cli/ParallelFor.h"
+#include "cli/PlainText.h"
+#include "cli/StreamBytes.h"
+#include "host/files/CodePage.h"
+#include "host/files/TextFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <optional>
+#include <vector>
+
+namespace cli {
+namespace {
+
+// A form's entries in its own bytes: only what is printed is ever decoded,
+// and the rest of the form is let go once they are found.
+struct Listing {
+    formtext::FormEntries entries;
+    QString error;
+};
+
+Listing listingOf(const QString& file)
+{
+    Listing listing;
+    QByteArray bytes;
+    if (const host::TextFile::Status read = host::TextFile::readBytes(file, host::TextFile::MaxBytes, bytes); !read.ok())
+        listing.error = QStringLiteral("cannot read %1: %2").arg(file, read.error);
+    else
+        listing.entries = formtext::ListEntries(bytes);
+    return listing;
+}
+
+QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+
+// JSON written as it is made, a piece at a time: the listing of a large form
+// is never held whole.
+class JsonOut {
+public:
+    explicit JsonOut(QTextStream& out) : mOut(out) { mBuffer.reserve(kChunk + 4096); }
+    ~JsonOut() { flush(); }
+    JsonOut(const JsonOut&) = delete;
+    JsonOut& operator=(const JsonOut&) = delete;
+
+    JsonOut& operator<<(QByteArrayView raw)
+    {
+        mBuffer.append(raw);
+        return *this;
+    }
+    void entries(const Listing& listing)
+    {
+        mBuffer += '[';
+        for (qsizetype n = 0; n < listing.entries.size(); ++n) {
+            if (n > 0)
+                mBuffer += ',';
+            JsonText::appendString(mBuffer, listing.entries.text(n));
+            if (mBuffer.size() >= kChunk)
+                flush();
+        }
+        mBuffer += ']';
+    }
+    // Written by hand so that "file" comes first, as a reader expects it.
+    void fileObject(const QString& file, const Listing& listing)
+    {
+        *this << "{\"file\":" << QJsonDocument(QJsonArray{file}).toJson(QJsonDocument::Compact).chopped(1).sliced(1)
+              << ",\"entries\":";
+        entries(listing);
+        *this << "}";
+    }
+    void flush()
+    {
+        if (!mBuffer.isEmpty())
+            WriteBytes(mOut, mBuffer, fromUtf8);
+        mBuffer.resize(0);
+    }
+
+private:
+    static constexpr qsizetype kChunk = 64 * 1024;
+    QTextStream& mOut;
+    QByteArray mBuffer;
+};
+
+} // namespace
+
+bool BatchList::run(const QStringList& files, bool asJson)
+{
+    std::vector<Listing> listings(files.size());
+    ParallelFor(files.size(), [&](qsizetype i) { listings[i] = listingOf(files[i]); });
+
+    const bool several = files.size() > 1;
+    bool ok = true;
+    qsizetype objects = 0;
+    std::optional<JsonOut> json;
+    if (asJson)
+        json.emplace(mOut);
+    if (json && several)
+        *json << "[";
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const Listing& listing = listings[i];
+        if (!listing.error.isEmpty()) {
+            WriteError(mErr, listing.error);
+            ok = false;
+        } else if (json && several) {
+            if (objects++ > 0)
+                *json << ",";
+            json->fileObject(files[i], listing);
+        } else if (json) {
+            json->entries(listing);
+        } else {
+            const QString prefix = several ? files[i] + u':' : QString();
+            for (qsizetype n = 0; n < listing.entries.size(); ++n)
+                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(host::CodePage::decode(listing.entries.text(n))) << '\n';
+        }
+    }
+    if (json && (several || ok))
+        *json << (several ? "]\n" : "\n");
+    json.reset();
+    mOut.flush();
+    mErr.flush();
+    return ok;
+}
+
+} // namespace cli

@@ -1,0 +1,316 @@
+#include "cli/BatchTune.h"
+
+#include "formtext/FormText.h"
+#include "cli/ParallelFor.h"
+#include "cli/PlainText.h"
+#include "cli/StreamBytes.h"
+#include "cli/UnifiedDiff.h"
+#include "host/files/CodePage.h"
+#include "host/files/StagedFile.h"
+#include "host/files/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace cli {
+
+struct BatchTune::Job {
+    QString source;
+    QString target;
+    QString companionFrom;  // empty when no companion is copied
+    QString companionTo;
+};
+
+struct BatchTune::Result {
+    QString error;
+    bool ticked = false;
+    bool changed = false;
+    QByteArray report;  // in UTF-8
+    QByteArray diff;
+    std::optional<host::StagedFile> staged;
+    std::optional<host::StagedFile> companion;
+};
+
+namespace {
+
+// The file a path stands for, however it is written.
+QString identity(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// The binary companion of a file: .frx beside a form, as the Save command
+// names it (the name less its last three characters, then "frx"), and the
+// companions VB gives the other kinds of file.
+std::optional<QString> companionOf(const QString& path)
+{
+    static const std::pair<QStringView, QStringView> kOthers[] = {{u"ctl", u"ctx"}, {u"pag", u"pgx"}, {u"dsr", u"dsx"}};
+    if (path.size() < 3)
+        return std::nullopt;
+    const QStringView extension = QStringView(path).last(3);
+    for (const auto& [kind, companion] : kOthers) {
+        if (path.size() > 4 && path[path.size() - 4] == u'.' && extension.compare(kind, Qt::CaseInsensitive) == 0)
+            return path.chopped(3) + companion.toString();
+    }
+    return path.chopped(3) + QStringLiteral("frx");
+}
+
+// One line per rewrite, made from the form's own bytes: a large form makes
+// tens of thousands.
+QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTuneOutcome& outcome, const QString& projectName,
+                    const QString& prefix)
+{
+    const QByteArray shownPrefix = PlainText(prefix).toUtf8();
+    QByteArray shownName;
+    AppendPlainText(shownName, host::CodePage::encode(projectName).bytes);
+    QByteArray report;
+    qsizetype size = 0;
+    for (const formtext::ByteRewrite& rewrite : outcome.rewrites)
+        size += shownPrefix.size() + shownName.size() + 2 * entries.spans[rewrite.index].length + 32;
+    report.reserve(size);
+    for (const formtext::ByteRewrite& rewrite : outcome.rewrites) {
+        const QByteArrayView entry = entries.text(rewrite.index);
+        const qsizetype dot = entry.indexOf('.');
+        report += shownPrefix;
+        char number[24];
+        report.append(number, std::to_chars(number, number + sizeof number, rewrite.line).ptr - number);
+        report += ": ";
+        AppendPlainText(report, entry);
+        report += " -> ";
+        report += shownName;
+        if (dot < 0)
+            report += '.';
+        AppendPlainText(report, entry.sliced(dot < 0 ? 0 : dot));
+        report += '\n';
+    }
+    for (const formtext::Skip& skip : outcome.skipped) {
+        const QString head = QStringLiteral("%1entry %2").arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ').arg(skip.index + 1);
+        const QString entry = host::CodePage::decode(entries.text(skip.index));
+        if (skip.reason == formtext::Skip::Reason::EmptyEntry)
+            report += (head + QStringLiteral(" is empty; left alone\n")).toUtf8();
+        else
+            report += (head + QStringLiteral(" (%1) no longer occurs after the rewrites before it; left alone\n").arg(PlainText(entry))).toUtf8();
+    }
+    return report;
+}
+
+QString fromLatin1(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+
+} // namespace
+
+bool BatchTune::fail(const QString& message)
+{
+    WriteError(mErr, message);
+    mErr.flush();
+    return false;
+}
+
+bool BatchTune::run(const TuneRequest& request)
+{
+    std::vector<Job> jobs;
+    std::vector<Result> results;
+    if (!plan(request, jobs) || !tuneAll(request, jobs, results) || !commit(results)) {
+        results.clear();  // removes whatever was staged
+        undoFolders();
+        return false;
+    }
+    report(request, jobs, results);
+    return true;
+}
+
+bool BatchTune::tuneAll(const TuneRequest& request, const std::vector<Job>& jobs, std::vector<Result>& results)
+{
+    results.resize(jobs.size());
+    ParallelFor(qsizetype(jobs.size()), [&](qsizetype i) { results[i] = process(request, jobs[i]); });
+    qsizetype failures = 0;
+    for (const Result& result : results) {
+        if (!result.error.isEmpty()) {
+            fail(result.error);
+            ++failures;
+        }
+    }
+    const bool anyTicked = std::any_of(results.begin(), results.end(), [](const Result& r) { return r.ticked; });
+    if (failures == 0 && request.ticks.qualifier && !anyTicked) {
+        fail(mSeveral ? QStringLiteral("no entry of the %1 files has the qualifier %2").arg(jobs.size()).arg(*request.ticks.qualifier)
+                      : QStringLiteral("no entry of %1 has the qualifier %2").arg(jobs.front().source, *request.ticks.qualifier));
+        ++failures;
+    }
+    if (failures > 0 && mSeveral)
+        fail(QStringLiteral("nothing written"));
+    return failures == 0;
+}
+
+bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
+{
+    QSet<QString> sources;
+    for (const QString& file : request.files) {
+        if (!sources.contains(identity(file))) {
+            sources.insert(identity(file));
+            jobs.push_back({file, file, {}, {}});
+        }
+    }
+    mSeveral = jobs.size() > 1;
+    if (request.output == TuneRequest::Output::File)
+        jobs.front().target = request.outputPath;
+    if (request.output == TuneRequest::Output::Folder && !placeInFolder(request, jobs))
+        return false;
+    QHash<QString, QString> targets;
+    for (const Job& job : jobs) {
+        const QString key = identity(job.target);
+        if (targets.contains(key))
+            return fail(QStringLiteral("%1 and %2 would both be written to %3").arg(targets[key], job.source, job.target));
+        targets.insert(key, job.source);
+    }
+    if (request.copyFrx && !nameCompanions(jobs))
+        return false;
+    if (request.output != TuneRequest::Output::Folder || request.dryRun)
+        return true;
+    for (const Job& job : jobs) {
+        // Folders the results need are made now and removed if the run fails.
+        QStringList missing;
+        for (QFileInfo folder(QFileInfo(job.target).absolutePath()); !folder.exists(); folder = QFileInfo(folder.absolutePath()))
+            missing.prepend(folder.absoluteFilePath());
+        for (const QString& folder : std::as_const(missing)) {
+            if (!QDir().mkdir(folder))
+                return fail(QStringLiteral("cannot make the folder %1").arg(folder));
+            mCreatedFolders.prepend(folder);
+        }
+    }
+    return true;
+}
+
+// With a project file, its files keep their place below its folder; any
+// other file lands in the output folder itself.
+bool BatchTune::placeInFolder(const TuneRequest& request, std::vector<Job>& jobs)
+{
+    if (!QFileInfo(request.outputPath).isDir())
+        return fail(QStringLiteral("no folder %1").arg(request.outputPath));
+    const QDir output(request.outputPath);
+    const QDir project(QFileInfo(request.projectFolder).absoluteFilePath());
+    for (Job& job : jobs) {
+        QString relative = request.projectFolder.isEmpty()
+            ? QString()
+            : project.relativeFilePath(QFileInfo(job.source).absoluteFilePath());
+        if (relative.isEmpty() || relative.startsWith(u"../") || QDir::isAbsolutePath(relative))
+            relative = QFileInfo(job.source).fileName();
+        job.target = request.outputPath == u"." ? relative : output.filePath(relative);
+    }
+    return true;
+}
+
+// A single form without its companion is refused before anything is
+// written, as before; among many, forms without one are common.
+bool BatchTune::nameCompanions(std::vector<Job>& jobs)
+{
+    for (Job& job : jobs) {
+        const std::optional<QString> from = companionOf(job.source);
+        const std::optional<QString> to = companionOf(job.target);
+        if (!from || !to)
+            return fail(QStringLiteral("cannot name a companion file for %1").arg(from ? job.target : job.source));
+        if (!host::TextFile::exists(*from)) {
+            if (!mSeveral)
+                return fail(QStringLiteral("no companion file %1; leave out --copy-frx if the form has none").arg(*from));
+            mErr << job.source << ": no companion file " << *from << "; none copied\n";
+            continue;
+        }
+        // The result must neither land on the companion it copies nor be
+        // replaced by that copy afterwards.
+        if (identity(job.target) == identity(*from) || identity(job.target) == identity(*to))
+            return fail(QStringLiteral("cannot write %1: it is the companion of %2 (nothing written)")
+                            .arg(job.target, identity(job.target) == identity(*from) ? job.source : job.target));
+        if (identity(*from) != identity(*to)) {
+            job.companionFrom = *from;
+            job.companionTo = *to;
+        }
+    }
+    mErr.flush();
+    return true;
+}
+
+BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job) const
+{
+    Result result;
+    QByteArray before;
+    if (const host::TextFile::Status read = host::TextFile::readBytes(job.source, host::TextFile::MaxBytes, before); !read.ok()) {
+        result.error = QStringLiteral("cannot read %1: %2").arg(job.source, read.error);
+        return result;
+    }
+    // Nothing of the form is decoded: the report is made from its bytes.
+    const formtext::FormEntries entries = formtext::ListEntries(before);
+    std::vector<bool> ticked;
+    if (QString refusal = request.ticks.apply(entries, ticked, job.source); !refusal.isEmpty()) {
+        result.error = refusal;
+        return result;
+    }
+    result.ticked = std::find(ticked.begin(), ticked.end(), true) != ticked.end();
+    const formtext::ByteTuneOutcome outcome = formtext::TuneBytes(before, entries, ticked, request.projectName);
+    result.changed = !outcome.rewrites.empty();
+    result.report = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
+    if (request.diff && result.changed)
+        result.diff = UnifiedDiff::of(before, outcome.form.toByteArray(), job.source, job.target);
+    if (request.dryRun)
+        return result;
+    if (result.changed || job.target != job.source) {
+        result.staged = host::StagedFile::write(job.target, [&](const host::StagedFile::Sink& put) { return outcome.form.writeTo(put); });
+        if (!result.staged->ok())
+            result.error = QStringLiteral("cannot write %1: %2").arg(job.target, result.staged->error());
+    }
+    if (result.error.isEmpty() && !job.companionFrom.isEmpty()) {
+        result.companion = host::StagedFile::copy(job.companionFrom, job.companionTo);
+        if (!result.companion->ok())
+            result.error = QStringLiteral("cannot copy %1 to %2: %3").arg(job.companionFrom, job.companionTo, result.companion->error());
+    }
+    return result;
+}
+
+bool BatchTune::commit(std::vector<Result>& results)
+{
+    std::vector<host::StagedFile> staged;
+    for (Result& result : results) {
+        for (std::optional<host::StagedFile>* file : {&result.staged, &result.companion}) {
+            if (*file)
+                staged.push_back(std::move(**file));
+            file->reset();
+        }
+    }
+    if (const QString failure = host::StagedFile::commitAll(staged); !failure.isEmpty()) {
+        return fail(QStringLiteral("cannot write %1%2").arg(failure, mSeveral ? QStringLiteral("; nothing written") : QString()));
+    }
+    return true;
+}
+
+void BatchTune::report(const TuneRequest& request, const std::vector<Job>& jobs, const std::vector<Result>& results)
+{
+    for (const Result& result : results)
+        WriteBytes(mErr, result.report, fromUtf8);
+    if (request.diff) {
+        for (const Result& result : results)
+            // Diffs carry the files' own bytes, so patch finds what it changes.
+            WriteBytes(mOut, result.diff, fromLatin1);
+    }
+    const qsizetype changed = std::count_if(results.begin(), results.end(), [](const Result& r) { return r.changed; });
+    if (request.dryRun && !mSeveral)
+        mErr << "dry run: " << jobs.front().source << (changed ? " would change" : " would not change") << "; nothing written\n";
+    else if (request.dryRun)
+        mErr << "dry run: " << changed << " of " << jobs.size() << " files would change; nothing written\n";
+    else if (mSeveral)
+        mErr << changed << " of " << jobs.size() << " files changed\n";
+    mErr.flush();
+}
+
+void BatchTune::undoFolders()
+{
+    for (const QString& folder : std::as_const(mCreatedFolders))
+        QDir().rmdir(folder);
+    mCreatedFolders.clear();
+}
+
+} // namespace cli

@@ -1,0 +1,17 @@
+#include "cli/CommandLine.h"
+#include "host/files/LargePages.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+// The command line's entry, which quorvel (src/launch) loads this module
+// for; listing and tuning need no display.
+extern "C" __attribute__((visibility("default"))) int quorvel_command_line(int argc, char** argv)
+{
+    // It holds one form at a time (two in a batch) of at most 64 MB.
+    host::PreferLargeHeap(qsizetype(256) << 20);
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return cli::CommandLine(out, err).runCore(cli::CommandLine::arguments(argc, argv));
+}

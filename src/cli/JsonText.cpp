@@ -1,0 +1,60 @@
+#include "cli/JsonText.h"
+
+#include "host/files/CodePage.h"
+
+#include <array>
+#include <string>
+
+namespace cli {
+namespace {
+
+// What each byte becomes inside a JSON string.
+std::array<std::string, 256> makeTable()
+{
+    std::array<std::string, 256> table;
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const char16_t c = host::CodePage::decode(QByteArrayView(&byte, 1)).front().unicode();
+        std::string& out = table[b];
+        switch (c) {
+        case u'"': out = "\\\""; break;
+        case u'\\': out = "\\\\"; break;
+        case u'\b': out = "\\b"; break;
+        case u'\f': out = "\\f"; break;
+        case u'\n': out = "\\n"; break;
+        case u'\r': out = "\\r"; break;
+        case u'\t': out = "\\t"; break;
+        default:
+            if (c < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                out = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+            } else {
+                out = QString(QChar(c)).toUtf8().toStdString();
+            }
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+void JsonText::appendString(QByteArray& out, QByteArrayView bytes)
+{
+    static const std::array<std::string, 256> kTable = makeTable();
+    out += '"';
+    // Runs of plain ASCII, the common case, go in whole.
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char b = bytes[i];
+        if (b >= 0x20 && b != '"' && b != '\\')
+            continue;
+        out.append(bytes.sliced(plain, i - plain));
+        const std::string& escaped = kTable[uchar(b)];
+        out.append(escaped.data(), qsizetype(escaped.size()));
+        plain = i + 1;
+    }
+    out.append(bytes.sliced(plain));
+    out += '"';
+}
+
+} // namespace cli

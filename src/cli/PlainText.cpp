@@ -1,0 +1,71 @@
+#include "cli/PlainText.h"
+
+#include "host/files/CodePage.h"
+#include "host/files/FileName.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+
+namespace cli {
+
+namespace {
+
+int escapedCode(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        return u;
+    return host::FileName::strayByte(c);
+}
+
+} // namespace
+
+QString PlainText(const QString& text)
+{
+    // Almost every text is shown as it is, and then shared, not copied.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return escapedCode(c) >= 0; }))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const int code = escapedCode(c);
+        if (code < 0)
+            out += c;
+        else
+            out += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+void AppendPlainText(QByteArray& out, QByteArrayView form)
+{
+    // What each byte becomes: a form is shown a byte at a time.
+    static const std::array<QByteArray, 256> kShown = [] {
+        std::array<QByteArray, 256> shown;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            shown[b] = PlainText(host::CodePage::decode(QByteArrayView(&byte, 1))).toUtf8();
+        }
+        return shown;
+    }();
+    // Runs of printable ASCII, the common case, go in whole.
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        const uchar b = uchar(form[i]);
+        if (b >= 0x20 && b < 0x7F)
+            continue;
+        out.append(form.sliced(plain, i - plain));
+        out.append(kShown[b]);
+        plain = i + 1;
+    }
+    out.append(form.sliced(plain));
+}
+
+void WriteError(QTextStream& err, const QString& message)
+{
+    err << "quorvel: " << PlainText(message) << '\n';
+}
+
+} // namespace cli

@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class QTextStream;
+
+namespace cli {
+
+// Text from a form or a file name, made safe for a terminal: every control
+// character (C0, DEL, C1) becomes \xNN, as does a byte of a file name that
+// is not valid UTF-8, so that no escape sequence in a form can reach the
+// user's terminal. Everything else is shown as it is.
+QString PlainText(const QString& text);
+// The same for a form's own Windows-1252 bytes, appended to out in UTF-8.
+void AppendPlainText(QByteArray& out, QByteArrayView form);
+
+// One line of the program's own on the error stream: its name, then the
+// message made plain.
+void WriteError(QTextStream& err, const QString& message);
+
+} // namespace cli

@@ -1,0 +1,51 @@
+#pragma once
+#include <QStringList>
+#include <QTextStream>
+
+namespace host {
+class Variant;
+}
+
+namespace cli {
+
+// `quorvel set` and `quorvel get`: a control of a form file read and set by
+// property name, the way the designer's property list does it, and saved
+// the way the designer saves: only that control's entry lines change.
+class PropertyCommand {
+public:
+    PropertyCommand(QTextStream& out, QTextStream& err);
+
+    // arguments after the command word
+    int set(const QStringList& arguments);
+    int get(const QStringList& arguments);
+
+    // Inline, so that the command line's help reaches it without this
+    // class's code and the widgets it needs.
+    static QString usage()
+    {
+        return QStringLiteral("  quorvel set FORM.frm CONTROL[(INDEX)] PROP=VALUE... (-o OUT.frm | --in-place)\n"
+                              "  quorvel get FORM.frm CONTROL[(INDEX)] [PROP...]\n");
+    }
+    // A value as `get` prints it: texts quoted as in a form file, with line
+    // breaks joined by vbCr and vbLf; fonts and pictures described.
+    static QString shown(const host::Variant& value);
+
+private:
+    struct Request {
+        QString form;
+        QString control;
+        int index = -1;
+        QStringList items; // PROP=VALUE for set, PROP for get
+        QString output;
+        bool inPlace = false;
+        QString error;
+    };
+    static Request parse(const QStringList& arguments, bool setting);
+    int fail(const QString& message);
+    int usageError(const QString& message);
+
+    QTextStream& mOut;
+    QTextStream& mErr;
+};
+
+} // namespace cli

@@ -1,0 +1,72 @@
+#include "host/files/SourceFile.h"
+#include "host/files/LargePages.h"
+
+#include "host/files/FileName.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+QString systemMessage(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+} // namespace
+
+SourceFile::SourceFile(const QString& path)
+{
+    mFd = ::open(FileName::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (mFd < 0) {
+        mError = systemMessage(errno);
+        return;
+    }
+    if (::fstat(mFd, &mInfo) != 0)
+        mError = systemMessage(errno);
+    else if (S_ISDIR(mInfo.st_mode))
+        mError = systemMessage(EISDIR);
+    else if (!S_ISREG(mInfo.st_mode))
+        mError = QStringLiteral("Not a regular file");
+}
+
+SourceFile::~SourceFile()
+{
+    if (mFd >= 0)
+        ::close(mFd);
+}
+
+QString SourceFile::read(QByteArray& into, qint64 size)
+{
+    into.resize(std::min<qint64>(size, std::max<qint64>(mInfo.st_size + 1, 4096)));
+    PreferLargePages(into.data(), into.size());
+    qint64 got = 0;
+    while (got < size) {
+        if (got == into.size())
+            into.resize(std::min<qint64>(size, into.size() * 2));
+        const ssize_t n = ::read(mFd, into.data() + got, size_t(into.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return systemMessage(errno);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    into.resize(got);
+    return {};
+}
+
+QString SourceFile::readBlocks(const std::function<QString(const char* data, qsizetype size)>& put)
+{
+    QByteArray block;
+    for (;;) {
+        if (QString failure = read(block, 1 << 20); !failure.isEmpty() || block.isEmpty())
+            return failure;
+        if (QString failure = put(block.constData(), block.size()); !failure.isEmpty())
+            return failure;
+    }
+}
+
+} // namespace host

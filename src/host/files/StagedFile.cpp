@@ -1,0 +1,227 @@
+#include "host/files/StagedFile.h"
+
+#include "host/files/FileCalls.h"
+#include "host/files/FileName.h"
+#include "platform/Seam.h"
+#include "host/files/SourceFile.h"
+
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace host {
+namespace {
+
+FileCalls& calls() { return platform::Seam<FileCalls>::current(); }
+
+QByteArray bytesOf(const QString& path) { return FileName::encode(path); }
+
+// The system's own words for a failure; empty for none.
+QString describe(int code) { return code ? QString::fromLocal8Bit(std::strerror(code)) : QString(); }
+
+// A hidden name beside target that nothing else uses.
+QString besideTarget(const QString& target, QStringView purpose)
+{
+    const qsizetype slash = target.lastIndexOf(u'/');
+    const QString random = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+    return target.left(slash + 1) +
+           QStringLiteral(".%1.%2.%3").arg(target.mid(slash + 1), random, purpose.toString());
+}
+
+// The file a chain of links ends at; a link to nothing names the file that
+// writing would create. A loop is left for stat to name.
+QByteArray followLinks(QByteArray path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        QByteArray destination(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(path.constData(), destination.data(), destination.size());
+        if (size < 0)
+            return path;
+        destination.truncate(size);
+        path = destination.startsWith('/') ? destination : path.left(path.lastIndexOf('/') + 1) + destination;
+    }
+    return path;
+}
+
+// Writing through a link replaces the file it names, not the link. An
+// existing target must be a file the user may change: folders and devices
+// are no forms, and a read-only file (a source-control tool's way of saying
+// "not checked out") stays untouched even for the superuser.
+QString resolveTarget(const QString& given, QString& resolved, std::optional<mode_t>& mode)
+{
+    const QByteArray path = followLinks(bytesOf(given));
+    resolved = FileName::decode(path);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0)
+        return errno == ENOENT ? QString() : describe(errno);
+    if (S_ISDIR(info.st_mode))
+        return describe(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("Not a regular file");
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return QStringLiteral("The file is read-only");
+    if (::access(path.constData(), W_OK) != 0)
+        return describe(errno);
+    mode = info.st_mode & 07777;
+    return {};
+}
+
+} // namespace
+
+StagedFile StagedFile::stage(const QString& target, const Producer& produce)
+{
+    QString resolved;
+    std::optional<mode_t> mode;
+    if (QString refusal = resolveTarget(target, resolved, mode); !refusal.isEmpty())
+        return refused(target, refusal);
+    StagedFile staged;
+    staged.mTarget = resolved;
+    staged.mCreated = !mode.has_value();
+    int fd = -1;
+    int created = EEXIST;
+    for (int attempt = 0; attempt < 100 && created == EEXIST; ++attempt) {
+        staged.mTemporary = besideTarget(resolved, u"new");
+        created = calls().create(bytesOf(staged.mTemporary), fd);
+    }
+    if (created != 0) {
+        staged.mTemporary.clear();
+        staged.mError = describe(created);
+        return staged;
+    }
+    const Sink put = [fd](const char* data, qsizetype size) {
+        return describe(calls().write(fd, data, std::size_t(size)));
+    };
+    QString error = produce(put);
+    if (error.isEmpty() && mode)
+        error = describe(calls().setMode(fd, *mode));
+    if (error.isEmpty())
+        error = describe(calls().sync(fd));
+    const int closed = calls().close(fd);
+    if (error.isEmpty())
+        error = describe(closed);
+    staged.mError = error;
+    if (!staged.ok())
+        staged.removeTemporary();
+    return staged;
+}
+
+StagedFile StagedFile::refused(const QString& target, const QString& error)
+{
+    StagedFile staged;
+    staged.mTarget = target;
+    staged.mError = error;
+    return staged;
+}
+
+StagedFile StagedFile::write(const QString& target, const QByteArray& bytes)
+{
+    return stage(target, [&bytes](const Sink& put) { return put(bytes.constData(), bytes.size()); });
+}
+
+StagedFile StagedFile::write(const QString& target, const Producer& produce) { return stage(target, produce); }
+
+StagedFile StagedFile::copy(const QString& from, const QString& target)
+{
+    SourceFile source(from);
+    if (!source.error().isEmpty())
+        return refused(target, source.error());
+    return stage(target, [&source](const Sink& put) { return source.readBlocks(put); });
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept { *this = std::move(other); }
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept
+{
+    if (this != &other) {
+        removeTemporary();
+        mTarget = std::move(other.mTarget);
+        mTemporary = std::exchange(other.mTemporary, {});
+        mBackup = std::exchange(other.mBackup, {});
+        mCreated = other.mCreated;
+        mError = std::move(other.mError);
+    }
+    return *this;
+}
+
+StagedFile::~StagedFile() { removeTemporary(); }
+
+void StagedFile::removeTemporary()
+{
+    if (!mTemporary.isEmpty())
+        calls().remove(bytesOf(std::exchange(mTemporary, {})));
+}
+
+// A hard link keeps the old content under a second name at no cost; where
+// the file system has none, a copy does.
+QString StagedFile::keepOld()
+{
+    if (mCreated)
+        return {};
+    mBackup = besideTarget(mTarget, u"old");
+    if (calls().link(bytesOf(mTarget), bytesOf(mBackup)) == 0)
+        return {};
+    std::error_code code;
+    std::filesystem::copy_file(bytesOf(mTarget).toStdString(), bytesOf(mBackup).toStdString(), code);
+    if (code) {
+        calls().remove(bytesOf(std::exchange(mBackup, {})));
+        return QString::fromLocal8Bit(code.message());
+    }
+    return {};
+}
+
+void StagedFile::putBack()
+{
+    if (!mBackup.isEmpty())
+        calls().rename(bytesOf(mBackup), bytesOf(mTarget));
+    else if (mCreated)
+        calls().remove(bytesOf(mTarget));
+    mBackup.clear();
+}
+
+QString StagedFile::moveIntoPlace(bool undoable)
+{
+    if (!ok())
+        return mError;
+    if (undoable) {
+        if (QString failure = keepOld(); !failure.isEmpty())
+            return failure;
+    }
+    if (const int moved = calls().rename(bytesOf(mTemporary), bytesOf(mTarget)); moved != 0) {
+        if (!mBackup.isEmpty())
+            calls().remove(bytesOf(std::exchange(mBackup, {})));
+        return mError = describe(moved);
+    }
+    mTemporary.clear();
+    return {};
+}
+
+QString StagedFile::commitAll(std::span<StagedFile> files)
+{
+    const bool undoable = files.size() > 1;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const QString failure = files[i].moveIntoPlace(undoable); !failure.isEmpty()) {
+            for (std::size_t done = 0; done < i; ++done)
+                files[done].putBack();
+            for (StagedFile& file : files)
+                file.removeTemporary();
+            return QStringLiteral("%1: %2").arg(files[i].mTarget, failure);
+        }
+    }
+    for (StagedFile& file : files) {
+        if (!file.mBackup.isEmpty())
+            calls().remove(bytesOf(std::exchange(file.mBackup, {})));
+    }
+    return {};
+}
+
+} // namespace host

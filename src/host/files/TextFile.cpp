@@ -1,0 +1,113 @@
+#include "host/files/TextFile.h"
+
+#include "host/files/CodePage.h"
+#include "host/files/FileName.h"
+#include "host/files/LargePages.h"
+#include "host/files/SourceFile.h"
+#include "host/files/StagedFile.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace host {
+namespace {
+
+QString tooLarge(qint64 size, qint64 limit)
+{
+    return QStringLiteral("File too large: %1 MB, more than the %2 MB it can plausibly hold")
+        .arg(double(size) / (1024 * 1024), 0, 'f', 1)
+        .arg(double(limit) / (1024 * 1024), 0, 'f', limit % (1024 * 1024) ? 1 : 0);
+}
+
+bool sameInode(const struct stat& a, const QString& path)
+{
+    struct stat b {};
+    return ::stat(FileName::encode(path).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+TextFile::Status TextFile::readBytes(const QString& path, qint64 limit, QByteArray& bytes)
+{
+    SourceFile source(path);
+    if (!source.error().isEmpty())
+        return {source.error()};
+    if (source.info().st_size > limit)
+        return {tooLarge(source.info().st_size, limit)};
+    // A file that grows while it is read is caught by reading one byte more.
+    if (QString error = source.read(bytes, limit + 1); !error.isEmpty())
+        return {error};
+    if (bytes.size() > limit)
+        return {tooLarge(bytes.size(), limit)};
+    return {};
+}
+
+// Decoded a block at a time straight into the text, so that a big form is
+// never held as bytes and as text at once (a third more memory at its peak).
+TextFile::Read TextFile::read(const QString& path)
+{
+    SourceFile source(path);
+    if (!source.error().isEmpty())
+        return {{}, source.error()};
+    if (source.info().st_size > MaxBytes)
+        return {{}, tooLarge(source.info().st_size, MaxBytes)};
+    QString text(qsizetype(source.info().st_size), Qt::Uninitialized);
+    PreferLargePages(text.data(), text.size() * qsizetype(sizeof(QChar)));
+    qsizetype size = 0;
+    const QString error = source.readBlocks([&](const char* data, qsizetype got) -> QString {
+        // A file that grows while it is read still ends at the limit.
+        if (size + got > MaxBytes)
+            return tooLarge(size + got, MaxBytes);
+        if (size + got > text.size())
+            text.resize(std::max(size + got, 2 * text.size()));
+        CodePage::decodeInto(QByteArrayView(data, got), reinterpret_cast<char16_t*>(text.data()) + size);
+        size += got;
+        return {};
+    });
+    if (!error.isEmpty())
+        return {{}, error};
+    text.truncate(size);
+    return {std::move(text), {}};
+}
+
+TextFile::Status TextFile::checkReadable(const QString& path)
+{
+    return {SourceFile(path).error()};
+}
+
+TextFile::Status TextFile::encode(const QString& text, QByteArray& bytes)
+{
+    CodePage::Encoded encoded = CodePage::encode(text);
+    if (!encoded.ok())
+        return {QStringLiteral("The text holds %1, which the Windows-1252 code page cannot store")
+                    .arg(CodePage::describe(text, encoded.firstBad))};
+    bytes = std::move(encoded.bytes);
+    return {};
+}
+
+TextFile::Status TextFile::write(const QString& path, const QString& text)
+{
+    QByteArray bytes;
+    if (Status encoded = encode(text, bytes); !encoded.ok())
+        return encoded;
+    return {StagedFile::write(path, bytes).commit()};
+}
+
+TextFile::Status TextFile::copy(const QString& from, const QString& to)
+{
+    return {StagedFile::copy(from, to).commit()};
+}
+
+bool TextFile::exists(const QString& path)
+{
+    struct stat info {};
+    return ::stat(FileName::encode(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool TextFile::sameFile(const QString& a, const QString& b)
+{
+    struct stat info {};
+    return ::stat(FileName::encode(a).constData(), &info) == 0 && sameInode(info, b);
+}
+
+} // namespace host

@@ -1,0 +1,200 @@
+#include "host/forms/Control.h"
+#include "host/forms/Container.h"
+#include "host/forms/AlignedControls.h"
+#include "host/forms/Form.h"
+#include <QVariant>
+
+namespace host {
+
+namespace {
+const char* kControlProperty = "host.control";
+} // namespace
+
+Control::Control(QString className) : mClassName(std::move(className)) {}
+
+Control::~Control()
+{
+    if (mContainer)
+        mContainer->removeChild(this);
+    delete mWidget.data();
+}
+
+Control* Control::fromWidget(const QWidget* w)
+{
+    if (!w)
+        return nullptr;
+    return static_cast<Control*>(w->property(kControlProperty).value<QObject*>());
+}
+
+void Control::attachWidget(QWidget* w)
+{
+    mWidget = w;
+    w->setProperty(kControlProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    w->setObjectName(mName);
+    if (mContainer) {
+        w->setParent(mContainer->clientWidget());
+        syncGeometry();
+        w->setVisible(mVisible);
+    }
+}
+
+void Control::placeIn(Container* container, Form* form)
+{
+    if (mContainer)
+        mContainer->removeChild(this);
+    mContainer = container;
+    mForm = form;
+    if (mContainer)
+        mContainer->addChild(this);
+    if (QWidget* w = widget()) {
+        w->setParent(container->clientWidget());
+        w->setObjectName(mName);
+        // A widget shown before it has a size is measured for one (its text
+        // laid out in its font), which the designed size then replaces.
+        syncGeometry();
+        w->setVisible(mVisible);
+    }
+}
+
+double Control::Left() const { return mLeft; }
+double Control::Top() const { return mTop; }
+double Control::Width() const { return mWidth; }
+double Control::Height() const { return mHeight; }
+
+void Control::setLeft(double v) { Move(v, Top(), Width(), Height()); }
+void Control::setTop(double v) { Move(Left(), v, Width(), Height()); }
+void Control::setWidth(double v) { Move(Left(), Top(), v, Height()); }
+void Control::setHeight(double v) { Move(Left(), Top(), Width(), v); }
+
+void Control::Move(double left, double top, double width, double height)
+{
+    if (width < 0 || height < 0)
+        throw VbError::invalidCall();
+    mLeft = left;
+    mTop = top;
+    mWidth = width;
+    mHeight = height;
+    syncGeometry();
+}
+
+void Control::syncGeometry()
+{
+    QWidget* w = widget();
+    if (!w || !mContainer)
+        return;
+    const int x = mContainer->toPixelsX(Left());
+    const int y = mContainer->toPixelsY(Top());
+    // Edges are rounded, not lengths, so that controls that touch in twips
+    // touch on the screen.
+    const int r = mContainer->toPixelsX(Left() + Width());
+    const int b = mContainer->toPixelsY(Top() + Height());
+    w->setGeometry(x, y, std::max(0, r - x), std::max(0, b - y));
+}
+
+void Control::setVisible(bool visible)
+{
+    mVisible = visible;
+    if (QWidget* w = widget())
+        w->setVisible(visible);
+}
+
+bool Control::Enabled() const
+{
+    QWidget* w = widget();
+    return !w || w->isEnabled();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    if (QWidget* w = widget())
+        w->setEnabled(enabled);
+}
+
+QString Control::ToolTipText() const { return mToolTip; }
+
+void Control::setToolTipText(const QString& text)
+{
+    mToolTip = text;
+    if (QWidget* w = widget())
+        w->setToolTip(text);
+}
+
+void Control::SetFocus()
+{
+    if (QWidget* w = widget())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::ZOrder(int position)
+{
+    QWidget* w = widget();
+    if (!w)
+        return;
+    if (position == 0)
+        w->raise();
+    else
+        w->lower();
+}
+
+void Control::setAlign(int align)
+{
+    if (!Alignable())
+        throw VbError::noSuchMember(QStringLiteral("Align"));
+    if (align < 0 || align > 4)
+        throw VbError::invalidCall();
+    mAlign = align;
+    if (auto* form = dynamic_cast<Form*>(mContainer))
+        arrangeAlignedControls(*form);
+}
+
+bool Control::isExtenderKey(const QString& key)
+{
+    static const QStringList keys{"Left", "Top", "Width", "Height", "Index", "Visible", "Enabled",
+                                  "TabIndex", "TabStop", "ToolTipText", "Tag", "HelpContextID",
+                                  "WhatsThisHelpID", "DragMode", "DragIcon", "CausesValidation", "Align"};
+    return keys.contains(key, Qt::CaseInsensitive);
+}
+
+void Control::applyExtender(const PropertyBag& entries)
+{
+    for (const auto& [key, value] : entries.entries()) {
+        if (!isExtenderKey(key) || key.compare("Index", Qt::CaseInsensitive) == 0)
+            continue;
+        if (key.compare("Align", Qt::CaseInsensitive) == 0 && !Alignable())
+            continue;
+        if (lateHas(key))
+            lateSet(key, value);
+    }
+}
+
+const PropertyTableBase* Control::extenderTable()
+{
+    using R = PropertyRow<Control>;
+    static const PropertyTable<Control> table{
+        R{"Name", {}, [](const Control& c) { return Variant(c.Name()); }, {}},
+        R{"Index", {}, [](const Control& c) { return Variant(c.Index()); }, {}},
+        R{"Left", {}, [](const Control& c) { return Variant(c.Left()); },
+          [](Control& c, const Variant& v) { c.setLeft(v.toDouble()); }},
+        R{"Top", {}, [](const Control& c) { return Variant(c.Top()); },
+          [](Control& c, const Variant& v) { c.setTop(v.toDouble()); }},
+        R{"Width", {}, [](const Control& c) { return Variant(c.Width()); },
+          [](Control& c, const Variant& v) { c.setWidth(v.toDouble()); }},
+        R{"Height", {}, [](const Control& c) { return Variant(c.Height()); },
+          [](Control& c, const Variant& v) { c.setHeight(v.toDouble()); }},
+        R{"Visible", {}, [](const Control& c) { return Variant(c.Visible()); },
+          [](Control& c, const Variant& v) { c.setVisible(v.toBool()); }},
+        R{"Enabled", {}, [](const Control& c) { return Variant(c.Enabled()); },
+          [](Control& c, const Variant& v) { c.setEnabled(v.toBool()); }},
+        R{"TabIndex", {}, [](const Control& c) { return Variant(c.TabIndex()); },
+          [](Control& c, const Variant& v) { c.setTabIndex(v.toInt16()); }},
+        R{"ToolTipText", {}, [](const Control& c) { return Variant(c.ToolTipText()); },
+          [](Control& c, const Variant& v) { c.setToolTipText(v.toString()); }},
+        R{"Tag", {}, [](const Control& c) { return Variant(c.Tag()); },
+          [](Control& c, const Variant& v) { c.setTag(v.toString()); }},
+        R{"Align", {}, [](const Control& c) { return Variant(c.Align()); },
+          [](Control& c, const Variant& v) { c.setAlign(v.toInt16()); }},
+    };
+    return &table;
+}
+
+} // namespace host
