@@ -24,7 +24,8 @@ struct Bench {
         form.Load();
         form.Move(0, 0, 4000, 2000);
         form.Show();
-        button = dynamic_cast<LumButton*>(form.addControl(QStringLiteral("Quorvel.LumButton"), QStringLiteral("cmdAction")));
+        button = dynamic_cast<LumButton*>(
+            form.addControl(QStringLiteral("Quorvel.LumButton"), QStringLiteral("cmdAction")));
         button->Move(120, 120, 1005, 330);
         button->setPicture(host::StdPicture::load(QStringLiteral(":/button/icons/save.png")));
         button->setSelectedPicture(host::StdPicture::load(QStringLiteral(":/button/icons/save_lit.png")));

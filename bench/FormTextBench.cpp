@@ -1,5 +1,5 @@
-#include "formtext/FormText.h"
 #include "forms/FormMaker.h"
+#include "formtext/FormText.h"
 #include "host/files/CodePage.h"
 
 #include <QStringList>
@@ -58,7 +58,8 @@ void TuneBytes(benchmark::State& state)
     const QByteArray bytes = host::CodePage::encode(form(Shape(state.range(1)), state.range(0))).bytes;
     for (auto _ : state) {
         const formtext::FormEntries entries = formtext::ListEntries(bytes);
-        const formtext::ByteTuneOutcome outcome = formtext::TuneBytes(bytes, entries, std::vector<bool>(entries.spans.size(), true), "NewKit");
+        const formtext::ByteTuneOutcome outcome
+            = formtext::TuneBytes(bytes, entries, std::vector<bool>(entries.spans.size(), true), "NewKit");
         benchmark::DoNotOptimize(outcome.rewrites.data());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());

@@ -13,8 +13,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: MakeForm arrays|distinct BYTES OUT.frm\n");
         return 64;
     }
-    const auto shape = std::strcmp(argv[1], "arrays") == 0 ? benchforms::Shape::ControlArrays
-                                                           : benchforms::Shape::DistinctNames;
+    const auto shape
+        = std::strcmp(argv[1], "arrays") == 0 ? benchforms::Shape::ControlArrays : benchforms::Shape::DistinctNames;
     const QString text = benchforms::MakeForm(shape, QString::fromLocal8Bit(argv[2]).toLongLong());
     const host::TextFile::Status written = host::TextFile::write(QString::fromLocal8Bit(argv[3]), text);
     if (!written.ok()) {

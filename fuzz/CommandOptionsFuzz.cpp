@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QStringList arguments =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QChar(0));
+    const QStringList arguments
+        = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(QChar(0));
     const cli::CommandOptions first = cli::CommandOptions::parse(arguments);
     const cli::CommandOptions again = cli::CommandOptions::parse(arguments);
     if (first.error != again.error || first.command != again.command || first.files != again.files)

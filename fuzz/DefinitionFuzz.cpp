@@ -11,8 +11,8 @@ namespace {
 
 bool sameTree(const host::Definition& a, const host::Definition& b)
 {
-    if (a.className != b.className || a.name != b.name || a.children.size() != b.children.size() ||
-        a.properties.entries().size() != b.properties.entries().size())
+    if (a.className != b.className || a.name != b.name || a.children.size() != b.children.size()
+        || a.properties.entries().size() != b.properties.entries().size())
         return false;
     for (std::size_t i = 0; i < a.properties.entries().size(); ++i) {
         if (a.properties.entries()[i].first != b.properties.entries()[i].first)

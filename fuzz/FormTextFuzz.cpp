@@ -34,11 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     const std::size_t nameLength = std::min<std::size_t>(data[0] % 8, size - 1);
-    const QString name = host::CodePage::decode(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(nameLength)));
+    const QString name
+        = host::CodePage::decode(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(nameLength)));
     const std::uint8_t ticks = size > nameLength + 1 ? data[nameLength + 1] : 0;
     const std::size_t skip = std::min(size, nameLength + 2);
-    const QString text =
-        host::CodePage::decode(QByteArray(reinterpret_cast<const char*>(data + skip), qsizetype(size - skip)));
+    const QString text
+        = host::CodePage::decode(QByteArray(reinterpret_cast<const char*>(data + skip), qsizetype(size - skip)));
     try {
         check(text, name, ticks);
     } catch (const formtext::ListTooLarge&) {

@@ -6,8 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const platform::RegistryKeys keys =
-        platform::RegistryFile::parse(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const platform::RegistryKeys keys
+        = platform::RegistryFile::parse(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
     for (const auto& [path, values] : keys) {
         if (path != path.toLower())
             std::abort();

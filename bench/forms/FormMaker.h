@@ -7,8 +7,8 @@
 namespace benchforms {
 
 enum class Shape {
-    ControlArrays,  // forty names, each an array of many members
-    DistinctNames,  // every control with a name of its own
+    ControlArrays, // forty names, each an array of many members
+    DistinctNames, // every control with a name of its own
 };
 
 QString MakeForm(Shape shape, qsizetype size);

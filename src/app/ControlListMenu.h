@@ -7,7 +7,7 @@ class QPoint;
 
 namespace host {
 class ListBox;
-}
+} // namespace host
 
 namespace app {
 

@@ -12,7 +12,7 @@ namespace {
 
 struct Held {
     QtMsgType type;
-    const char* category;   // category names are static texts
+    const char* category; // category names are static texts
     QString message;
 };
 

@@ -19,7 +19,10 @@
 namespace app {
 namespace {
 
-qint64 nowNanos() { return QDateTime::currentMSecsSinceEpoch() * 1000000; }
+qint64 nowNanos()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1000000;
+}
 
 void report(const char* what, qint64 since)
 {
@@ -43,7 +46,10 @@ void reportPeakMemory()
 
 // Ends without tearing anything down, so that only the way to what is
 // measured is timed.
-[[noreturn]] void end() { std::_Exit(0); }
+[[noreturn]] void end()
+{
+    std::_Exit(0);
+}
 
 QWidget* paintedPart(QWidget* widget)
 {

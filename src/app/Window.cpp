@@ -1,10 +1,10 @@
 #include "app/Window.h"
-#include "controls/ControlClasses.h"
-#include "app/StartupProbe.h"
 #include "app/DisplayCheck.h"
+#include "app/StartupProbe.h"
 #include "app/frmTuner.h"
-#include "host/services/Application.h"
+#include "controls/ControlClasses.h"
 #include "host/files/FileName.h"
+#include "host/services/Application.h"
 
 #include <optional>
 

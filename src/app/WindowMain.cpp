@@ -1,6 +1,6 @@
-#include "cli/CommandLine.h"
 #include "app/DesignerStart.h"
 #include "app/Window.h"
+#include "cli/CommandLine.h"
 
 #include <QApplication>
 #include <QTextStream>

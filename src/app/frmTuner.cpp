@@ -6,16 +6,16 @@
 #include "controls/splitter/LumSplitter.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMsg.h"
+#include "host/files/TextFile.h"
+#include "host/forms/Events.h"
+#include "host/intrinsic/ListBox.h"
+#include "host/intrinsic/TextBox.h"
 #include "host/services/App.h"
 #include "host/services/Application.h"
 #include "host/services/BusyCursor.h"
-#include "host/forms/Events.h"
 #include "host/services/MessageBoxes.h"
-#include "host/files/TextFile.h"
-#include "host/values/VbError.h"
 #include "host/services/WindowHandle.h"
-#include "host/intrinsic/ListBox.h"
-#include "host/intrinsic/TextBox.h"
+#include "host/values/VbError.h"
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -38,8 +38,8 @@ struct CommandKey {
 };
 const CommandKey kCommandKeys[] = {
     {QKeySequence(Qt::CTRL | Qt::Key_O), CmdLoad}, {QKeySequence(Qt::CTRL | Qt::Key_P), CmdProject},
-    {QKeySequence(Qt::CTRL | Qt::Key_T), CmdTune},  {QKeySequence(Qt::CTRL | Qt::Key_S), CmdSave},
-    {QKeySequence(Qt::Key_F1), CmdHelp},            {QKeySequence(Qt::CTRL | Qt::Key_Q), CmdExit},
+    {QKeySequence(Qt::CTRL | Qt::Key_T), CmdTune}, {QKeySequence(Qt::CTRL | Qt::Key_S), CmdSave},
+    {QKeySequence(Qt::Key_F1), CmdHelp},           {QKeySequence(Qt::CTRL | Qt::Key_Q), CmdExit},
 };
 
 // Left$(s, Len(s) - 3) & "frx": the companion of a form path.
@@ -81,16 +81,35 @@ frmTuner::frmTuner() : host::Form(QStringLiteral(":/app/frmTuner.frm"))
     setAcceptDrops(true);
 }
 
-host::TextBox* frmTuner::txtMsg() const { return controlAs<host::TextBox>(QStringLiteral("txtMsg")); }
-host::TextBox* frmTuner::txtForm() const { return controlAs<host::TextBox>(QStringLiteral("txtForm")); }
-host::TextBox* frmTuner::txtProject() const { return controlAs<host::TextBox>(QStringLiteral("txtProject")); }
-host::ListBox* frmTuner::lstControls() const { return controlAs<host::ListBox>(QStringLiteral("lstControls")); }
-controls::LumSplitter* frmTuner::lumSplit() const { return controlAs<controls::LumSplitter>(QStringLiteral("lumSplit")); }
-controls::LumCommDlg* frmTuner::dlgFile() const { return controlAs<controls::LumCommDlg>(QStringLiteral("dlgFile")); }
+host::TextBox* frmTuner::txtMsg() const
+{
+    return controlAs<host::TextBox>(QStringLiteral("txtMsg"));
+}
+host::TextBox* frmTuner::txtForm() const
+{
+    return controlAs<host::TextBox>(QStringLiteral("txtForm"));
+}
+host::TextBox* frmTuner::txtProject() const
+{
+    return controlAs<host::TextBox>(QStringLiteral("txtProject"));
+}
+host::ListBox* frmTuner::lstControls() const
+{
+    return controlAs<host::ListBox>(QStringLiteral("lstControls"));
+}
+controls::LumSplitter* frmTuner::lumSplit() const
+{
+    return controlAs<controls::LumSplitter>(QStringLiteral("lumSplit"));
+}
+controls::LumCommDlg* frmTuner::dlgFile() const
+{
+    return controlAs<controls::LumCommDlg>(QStringLiteral("dlgFile"));
+}
 
 void frmTuner::Form_Load()
 {
-    host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()", [this](int index) { cmdAction_Click(index); });
+    host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()",
+                           [this](int index) { cmdAction_Click(index); });
     AddShortcuts();
     setCaption(QStringLiteral("%1 V.%2.%3.%4 %5")
                    .arg(host::App::Title())
@@ -110,7 +129,8 @@ void frmTuner::AddShortcuts()
     for (const CommandKey& key : kCommandKeys) {
         auto* shortcut = new QShortcut(key.keys, this);
         const int command = key.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] { host::guarded([=] { cmdAction_Click(command); }); });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, command] { host::guarded([=] { cmdAction_Click(command); }); });
     }
 }
 
@@ -226,9 +246,17 @@ void frmTuner::SaveFormAs(const QString& path)
 
 QString frmTuner::AskOpenFile(const QString& filter, const QString& title)
 {
-    controls::OpenFileRequest request{.Filename = {}, .FileTitle = {}, .FileMustExist = true, .MultiSelect = false,
-                                      .ReadOnly = false, .HideReadOnly = false, .Filter = filter, .FilterIndex = 1,
-                                      .InitDir = {}, .DlgTitle = title, .DefaultExt = {},
+    controls::OpenFileRequest request{.Filename = {},
+                                      .FileTitle = {},
+                                      .FileMustExist = true,
+                                      .MultiSelect = false,
+                                      .ReadOnly = false,
+                                      .HideReadOnly = false,
+                                      .Filter = filter,
+                                      .FilterIndex = 1,
+                                      .InitDir = {},
+                                      .DlgTitle = title,
+                                      .DefaultExt = {},
                                       .Owner = host::windowHandle(this)};
     dlgFile()->VBGetOpenFileName(request);
     return Answered(request.Filename);
@@ -236,8 +264,14 @@ QString frmTuner::AskOpenFile(const QString& filter, const QString& title)
 
 QString frmTuner::AskSaveFile(const QString& filter, const QString& title)
 {
-    controls::SaveFileRequest request{.Filename = {}, .FileTitle = {}, .OverWritePrompt = true, .Filter = filter,
-                                      .FilterIndex = 1, .InitDir = {}, .DlgTitle = title, .DefaultExt = {},
+    controls::SaveFileRequest request{.Filename = {},
+                                      .FileTitle = {},
+                                      .OverWritePrompt = true,
+                                      .Filter = filter,
+                                      .FilterIndex = 1,
+                                      .InitDir = {},
+                                      .DlgTitle = title,
+                                      .DefaultExt = {},
                                       .Owner = host::windowHandle(this)};
     dlgFile()->VBGetSaveFileName(request);
     return Answered(request.Filename);
@@ -255,7 +289,8 @@ QString frmTuner::Answered(const QString& filename)
 bool frmTuner::copyCompanion(const QString& savedPath)
 {
     try {
-        const host::TextFile::Status copied = host::TextFile::copy(companionOf(txtForm()->Text()), companionOf(savedPath));
+        const host::TextFile::Status copied
+            = host::TextFile::copy(companionOf(txtForm()->Text()), companionOf(savedPath));
         if (copied.ok())
             return true;
         WarnFailure(copied.error);

@@ -1,10 +1,10 @@
 #include "cli/BatchList.h"
 
-#include "formtext/FormText.h"
 #include "cli/JsonText.h"
 #include "cli/ParallelFor.h"
 #include "cli/PlainText.h"
 #include "cli/StreamBytes.h"
+#include "formtext/FormText.h"
 #include "host/files/CodePage.h"
 #include "host/files/TextFile.h"
 
@@ -27,14 +27,18 @@ Listing listingOf(const QString& file)
 {
     Listing listing;
     QByteArray bytes;
-    if (const host::TextFile::Status read = host::TextFile::readBytes(file, host::TextFile::MaxBytes, bytes); !read.ok())
+    if (const host::TextFile::Status read = host::TextFile::readBytes(file, host::TextFile::MaxBytes, bytes);
+        !read.ok())
         listing.error = QStringLiteral("cannot read %1: %2").arg(file, read.error);
     else
         listing.entries = formtext::ListEntries(bytes);
     return listing;
 }
 
-QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+QString fromUtf8(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes);
+}
 
 // JSON written as it is made, a piece at a time: the listing of a large form
 // is never held whole.
@@ -112,7 +116,8 @@ bool BatchList::run(const QStringList& files, bool asJson)
         } else {
             const QString prefix = several ? files[i] + u':' : QString();
             for (qsizetype n = 0; n < listing.entries.size(); ++n)
-                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(host::CodePage::decode(listing.entries.text(n))) << '\n';
+                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(host::CodePage::decode(listing.entries.text(n)))
+                     << '\n';
         }
     }
     if (json && (several || ok))

@@ -11,7 +11,7 @@ namespace cli {
 // and the others are still listed.
 class BatchList {
 public:
-    BatchList(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) {}
+    BatchList(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
     bool run(const QStringList& files, bool json);
 

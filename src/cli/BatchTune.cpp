@@ -1,10 +1,10 @@
 #include "cli/BatchTune.h"
 
-#include "formtext/FormText.h"
 #include "cli/ParallelFor.h"
 #include "cli/PlainText.h"
 #include "cli/StreamBytes.h"
 #include "cli/UnifiedDiff.h"
+#include "formtext/FormText.h"
 #include "host/files/CodePage.h"
 #include "host/files/StagedFile.h"
 #include "host/files/TextFile.h"
@@ -22,7 +22,7 @@ namespace cli {
 struct BatchTune::Job {
     QString source;
     QString target;
-    QString companionFrom;  // empty when no companion is copied
+    QString companionFrom; // empty when no companion is copied
     QString companionTo;
 };
 
@@ -30,7 +30,7 @@ struct BatchTune::Result {
     QString error;
     bool ticked = false;
     bool changed = false;
-    QByteArray report;  // in UTF-8
+    QByteArray report; // in UTF-8
     QByteArray diff;
     std::optional<host::StagedFile> staged;
     std::optional<host::StagedFile> companion;
@@ -64,8 +64,8 @@ std::optional<QString> companionOf(const QString& path)
 
 // One line per rewrite, made from the form's own bytes: a large form makes
 // tens of thousands.
-QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTuneOutcome& outcome, const QString& projectName,
-                    const QString& prefix)
+QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTuneOutcome& outcome,
+                    const QString& projectName, const QString& prefix)
 {
     const QByteArray shownPrefix = PlainText(prefix).toUtf8();
     QByteArray shownName;
@@ -91,18 +91,29 @@ QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTu
         report += '\n';
     }
     for (const formtext::Skip& skip : outcome.skipped) {
-        const QString head = QStringLiteral("%1entry %2").arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ').arg(skip.index + 1);
+        const QString head = QStringLiteral("%1entry %2")
+                                 .arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ')
+                                 .arg(skip.index + 1);
         const QString entry = host::CodePage::decode(entries.text(skip.index));
         if (skip.reason == formtext::Skip::Reason::EmptyEntry)
             report += (head + QStringLiteral(" is empty; left alone\n")).toUtf8();
         else
-            report += (head + QStringLiteral(" (%1) no longer occurs after the rewrites before it; left alone\n").arg(PlainText(entry))).toUtf8();
+            report += (head
+                       + QStringLiteral(" (%1) no longer occurs after the rewrites before it; left alone\n")
+                             .arg(PlainText(entry)))
+                          .toUtf8();
     }
     return report;
 }
 
-QString fromLatin1(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
-QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
+QString fromLatin1(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+QString fromUtf8(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes);
+}
 
 } // namespace
 
@@ -118,7 +129,7 @@ bool BatchTune::run(const TuneRequest& request)
     std::vector<Job> jobs;
     std::vector<Result> results;
     if (!plan(request, jobs) || !tuneAll(request, jobs, results) || !commit(results)) {
-        results.clear();  // removes whatever was staged
+        results.clear(); // removes whatever was staged
         undoFolders();
         return false;
     }
@@ -139,8 +150,11 @@ bool BatchTune::tuneAll(const TuneRequest& request, const std::vector<Job>& jobs
     }
     const bool anyTicked = std::any_of(results.begin(), results.end(), [](const Result& r) { return r.ticked; });
     if (failures == 0 && request.ticks.qualifier && !anyTicked) {
-        fail(mSeveral ? QStringLiteral("no entry of the %1 files has the qualifier %2").arg(jobs.size()).arg(*request.ticks.qualifier)
-                      : QStringLiteral("no entry of %1 has the qualifier %2").arg(jobs.front().source, *request.ticks.qualifier));
+        fail(mSeveral ? QStringLiteral("no entry of the %1 files has the qualifier %2")
+                            .arg(jobs.size())
+                            .arg(*request.ticks.qualifier)
+                      : QStringLiteral("no entry of %1 has the qualifier %2")
+                            .arg(jobs.front().source, *request.ticks.qualifier));
         ++failures;
     }
     if (failures > 0 && mSeveral)
@@ -166,7 +180,8 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
     for (const Job& job : jobs) {
         const QString key = identity(job.target);
         if (targets.contains(key))
-            return fail(QStringLiteral("%1 and %2 would both be written to %3").arg(targets[key], job.source, job.target));
+            return fail(
+                QStringLiteral("%1 and %2 would both be written to %3").arg(targets[key], job.source, job.target));
         targets.insert(key, job.source);
     }
     if (request.copyFrx && !nameCompanions(jobs))
@@ -176,7 +191,8 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
     for (const Job& job : jobs) {
         // Folders the results need are made now and removed if the run fails.
         QStringList missing;
-        for (QFileInfo folder(QFileInfo(job.target).absolutePath()); !folder.exists(); folder = QFileInfo(folder.absolutePath()))
+        for (QFileInfo folder(QFileInfo(job.target).absolutePath()); !folder.exists();
+             folder = QFileInfo(folder.absolutePath()))
             missing.prepend(folder.absoluteFilePath());
         for (const QString& folder : std::as_const(missing)) {
             if (!QDir().mkdir(folder))
@@ -217,7 +233,8 @@ bool BatchTune::nameCompanions(std::vector<Job>& jobs)
             return fail(QStringLiteral("cannot name a companion file for %1").arg(from ? job.target : job.source));
         if (!host::TextFile::exists(*from)) {
             if (!mSeveral)
-                return fail(QStringLiteral("no companion file %1; leave out --copy-frx if the form has none").arg(*from));
+                return fail(
+                    QStringLiteral("no companion file %1; leave out --copy-frx if the form has none").arg(*from));
             mErr << job.source << ": no companion file " << *from << "; none copied\n";
             continue;
         }
@@ -239,7 +256,8 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
 {
     Result result;
     QByteArray before;
-    if (const host::TextFile::Status read = host::TextFile::readBytes(job.source, host::TextFile::MaxBytes, before); !read.ok()) {
+    if (const host::TextFile::Status read = host::TextFile::readBytes(job.source, host::TextFile::MaxBytes, before);
+        !read.ok()) {
         result.error = QStringLiteral("cannot read %1: %2").arg(job.source, read.error);
         return result;
     }
@@ -253,20 +271,23 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
     result.ticked = std::find(ticked.begin(), ticked.end(), true) != ticked.end();
     const formtext::ByteTuneOutcome outcome = formtext::TuneBytes(before, entries, ticked, request.projectName);
     result.changed = !outcome.rewrites.empty();
-    result.report = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
+    result.report
+        = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
     if (request.diff && result.changed)
         result.diff = UnifiedDiff::of(before, outcome.form.toByteArray(), job.source, job.target);
     if (request.dryRun)
         return result;
     if (result.changed || job.target != job.source) {
-        result.staged = host::StagedFile::write(job.target, [&](const host::StagedFile::Sink& put) { return outcome.form.writeTo(put); });
+        result.staged = host::StagedFile::write(
+            job.target, [&](const host::StagedFile::Sink& put) { return outcome.form.writeTo(put); });
         if (!result.staged->ok())
             result.error = QStringLiteral("cannot write %1: %2").arg(job.target, result.staged->error());
     }
     if (result.error.isEmpty() && !job.companionFrom.isEmpty()) {
         result.companion = host::StagedFile::copy(job.companionFrom, job.companionTo);
         if (!result.companion->ok())
-            result.error = QStringLiteral("cannot copy %1 to %2: %3").arg(job.companionFrom, job.companionTo, result.companion->error());
+            result.error = QStringLiteral("cannot copy %1 to %2: %3")
+                               .arg(job.companionFrom, job.companionTo, result.companion->error());
     }
     return result;
 }
@@ -282,7 +303,8 @@ bool BatchTune::commit(std::vector<Result>& results)
         }
     }
     if (const QString failure = host::StagedFile::commitAll(staged); !failure.isEmpty()) {
-        return fail(QStringLiteral("cannot write %1%2").arg(failure, mSeveral ? QStringLiteral("; nothing written") : QString()));
+        return fail(QStringLiteral("cannot write %1%2")
+                        .arg(failure, mSeveral ? QStringLiteral("; nothing written") : QString()));
     }
     return true;
 }
@@ -298,7 +320,8 @@ void BatchTune::report(const TuneRequest& request, const std::vector<Job>& jobs,
     }
     const qsizetype changed = std::count_if(results.begin(), results.end(), [](const Result& r) { return r.changed; });
     if (request.dryRun && !mSeveral)
-        mErr << "dry run: " << jobs.front().source << (changed ? " would change" : " would not change") << "; nothing written\n";
+        mErr << "dry run: " << jobs.front().source << (changed ? " would change" : " would not change")
+             << "; nothing written\n";
     else if (request.dryRun)
         mErr << "dry run: " << changed << " of " << jobs.size() << " files would change; nothing written\n";
     else if (mSeveral)

@@ -13,11 +13,11 @@ struct TuneRequest {
     enum class Output { InPlace, File, Folder };
 
     QStringList files;
-    QString projectName;    // not empty, every character encodable
+    QString projectName; // not empty, every character encodable
     formtext::TickChoice ticks;
     Output output = Output::InPlace;
-    QString outputPath;     // the file or the folder
-    QString projectFolder;  // files below it keep their place under the output folder
+    QString outputPath;    // the file or the folder
+    QString projectFolder; // files below it keep their place under the output folder
     bool copyFrx = false;
     bool dryRun = false;
     bool diff = false;
@@ -29,7 +29,7 @@ struct TuneRequest {
 // file has succeeded. A worker holds one file's text at a time.
 class BatchTune {
 public:
-    BatchTune(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) {}
+    BatchTune(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
     // Reports each rewrite on err, a diff of each change on out with
     // diff set; false with the reasons on err when nothing was written.
@@ -52,7 +52,7 @@ private:
     QTextStream& mOut;
     QTextStream& mErr;
     bool mSeveral = false;
-    QStringList mCreatedFolders;  // made for results, removed again on failure
+    QStringList mCreatedFolders; // made for results, removed again on failure
 };
 
 } // namespace cli

@@ -17,7 +17,7 @@
 
 namespace cli {
 
-CommandLine::CommandLine(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) {}
+CommandLine::CommandLine(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
 QString CommandLine::version()
 {
@@ -26,55 +26,54 @@ QString CommandLine::version()
 
 QString CommandLine::usage()
 {
-    return QStringLiteral(
-        "Usage:\n"
-        "  quorvel [FORM.frm]           start the window, opening FORM.frm if given\n"
-        "  quorvel list [--json] (FORM... | --vbp PROJECT.vbp)\n"
-        "  quorvel tune (FORM... | --vbp PROJECT.vbp)\n"
-        "               (--project NAME | --project-file PATH.vbp)\n"
-        "               (--tick N[,N...] | --all | --qualifier OLD)\n"
-        "               (-o OUT.frm | -d OUTDIR | --in-place)\n"
-        "               [--copy-frx] [--dry-run] [--diff]\n")
-        + PropertyCommand::usage() + RenderCommand::usage() + QStringLiteral(
-        "  quorvel design FORM.frm      open the designer on a form file\n"
-        "  quorvel --help | --version\n"
-        "\n"
-        "list   prints the control declarations that are not built in, one per line\n"
-        "       as \"N: entry\" numbered from 1 (\"FORM:N: entry\" for several files),\n"
-        "       or with --json one JSON array of the entries exactly as they stand in\n"
-        "       the file (of {\"file\": ..., \"entries\": [...]} for several files).\n"
-        "tune   gives the chosen entries the project's name as their qualifier, as\n"
-        "       the window's Tune command does: each chosen entry rewrites the first\n"
-        "       place its text occurs, in list order.\n"
-        "set    sets properties of one of the program's own controls by name, as the\n"
-        "       designer does, and saves only that control's entry lines; a value\n"
-        "       the control refuses fails with its error and nothing is written.\n"
-        "get    prints properties of a control (all of them when none is named).\n"
-        "render draws the form as designed, without a display: a PNG of its client\n"
-        "       area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
-        "       default page setup.\n"
-        "\n"
-        "  --vbp PROJECT.vbp       every form, user control, property page and designer\n"
-        "                          the project file names\n"
-        "  --project NAME          the new qualifier\n"
-        "  --project-file PATH     take it from a project file's name (less its\n"
-        "                          last four characters)\n"
-        "  --tick N[,N...]         entries by their number in the list (one file only)\n"
-        "  --all                   every entry\n"
-        "  --qualifier OLD         every entry whose text before its first dot is OLD\n"
-        "  -o, --output OUT.frm    write the result there (one file only)\n"
-        "  -d, --output-dir OUTDIR write the results into that folder\n"
-        "  --in-place              write each result over its file\n"
-        "  --copy-frx              copy each file's binary companion beside its result\n"
-        "  --dry-run               report what would change, write nothing\n"
-        "  --diff                  print a unified diff of each change (for patch)\n"
-        "\n"
-        "The results are written byte for byte through temporary files and moved\n"
-        "into place only when every file has succeeded, so a failure leaves every\n"
-        "file as it was. Each rewrite is reported on stderr.\n"
-        "\n"
-        "Exit status: 0 done, 1 failed (nothing written unless said), 2 no project\n"
-        "name, 64 wrong usage.\n");
+    return QStringLiteral("Usage:\n"
+                          "  quorvel [FORM.frm]           start the window, opening FORM.frm if given\n"
+                          "  quorvel list [--json] (FORM... | --vbp PROJECT.vbp)\n"
+                          "  quorvel tune (FORM... | --vbp PROJECT.vbp)\n"
+                          "               (--project NAME | --project-file PATH.vbp)\n"
+                          "               (--tick N[,N...] | --all | --qualifier OLD)\n"
+                          "               (-o OUT.frm | -d OUTDIR | --in-place)\n"
+                          "               [--copy-frx] [--dry-run] [--diff]\n")
+        + PropertyCommand::usage() + RenderCommand::usage()
+        + QStringLiteral("  quorvel design FORM.frm      open the designer on a form file\n"
+                         "  quorvel --help | --version\n"
+                         "\n"
+                         "list   prints the control declarations that are not built in, one per line\n"
+                         "       as \"N: entry\" numbered from 1 (\"FORM:N: entry\" for several files),\n"
+                         "       or with --json one JSON array of the entries exactly as they stand in\n"
+                         "       the file (of {\"file\": ..., \"entries\": [...]} for several files).\n"
+                         "tune   gives the chosen entries the project's name as their qualifier, as\n"
+                         "       the window's Tune command does: each chosen entry rewrites the first\n"
+                         "       place its text occurs, in list order.\n"
+                         "set    sets properties of one of the program's own controls by name, as the\n"
+                         "       designer does, and saves only that control's entry lines; a value\n"
+                         "       the control refuses fails with its error and nothing is written.\n"
+                         "get    prints properties of a control (all of them when none is named).\n"
+                         "render draws the form as designed, without a display: a PNG of its client\n"
+                         "       area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
+                         "       default page setup.\n"
+                         "\n"
+                         "  --vbp PROJECT.vbp       every form, user control, property page and designer\n"
+                         "                          the project file names\n"
+                         "  --project NAME          the new qualifier\n"
+                         "  --project-file PATH     take it from a project file's name (less its\n"
+                         "                          last four characters)\n"
+                         "  --tick N[,N...]         entries by their number in the list (one file only)\n"
+                         "  --all                   every entry\n"
+                         "  --qualifier OLD         every entry whose text before its first dot is OLD\n"
+                         "  -o, --output OUT.frm    write the result there (one file only)\n"
+                         "  -d, --output-dir OUTDIR write the results into that folder\n"
+                         "  --in-place              write each result over its file\n"
+                         "  --copy-frx              copy each file's binary companion beside its result\n"
+                         "  --dry-run               report what would change, write nothing\n"
+                         "  --diff                  print a unified diff of each change (for patch)\n"
+                         "\n"
+                         "The results are written byte for byte through temporary files and moved\n"
+                         "into place only when every file has succeeded, so a failure leaves every\n"
+                         "file as it was. Each rewrite is reported on stderr.\n"
+                         "\n"
+                         "Exit status: 0 done, 1 failed (nothing written unless said), 2 no project\n"
+                         "name, 64 wrong usage.\n");
 }
 
 QStringList CommandLine::arguments(int argc, char** argv)

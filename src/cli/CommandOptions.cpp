@@ -7,21 +7,21 @@ namespace {
 
 const QStringList kListOptions = {QStringLiteral("--json"), QStringLiteral("--vbp")};
 const QStringList kTuneOptions = {
-    QStringLiteral("--project"), QStringLiteral("--project-file"), QStringLiteral("--tick"),
-    QStringLiteral("--all"), QStringLiteral("--qualifier"), QStringLiteral("--output"),
-    QStringLiteral("--in-place"), QStringLiteral("--copy-frx"), QStringLiteral("--output-dir"),
-    QStringLiteral("--vbp"), QStringLiteral("--dry-run"), QStringLiteral("--diff"),
+    QStringLiteral("--project"),  QStringLiteral("--project-file"), QStringLiteral("--tick"),
+    QStringLiteral("--all"),      QStringLiteral("--qualifier"),    QStringLiteral("--output"),
+    QStringLiteral("--in-place"), QStringLiteral("--copy-frx"),     QStringLiteral("--output-dir"),
+    QStringLiteral("--vbp"),      QStringLiteral("--dry-run"),      QStringLiteral("--diff"),
 };
 
 bool takesValue(const QString& name)
 {
-    return name == u"--project" || name == u"--project-file" || name == u"--tick"
-        || name == u"--qualifier" || name == u"--output" || name == u"--output-dir" || name == u"--vbp";
+    return name == u"--project" || name == u"--project-file" || name == u"--tick" || name == u"--qualifier"
+        || name == u"--output" || name == u"--output-dir" || name == u"--vbp";
 }
 
 class Parser {
 public:
-    explicit Parser(CommandOptions& options) : mOptions(options) {}
+    explicit Parser(CommandOptions& options) : mOptions(options) { }
 
     void parse(const QStringList& arguments);
 
@@ -54,8 +54,8 @@ void Parser::parse(const QStringList& arguments)
             optionsEnded = true;
             continue;
         }
-        QString name = argument == u"-o"   ? QStringLiteral("--output")
-                     : argument == u"-d" ? QStringLiteral("--output-dir")
+        QString name = argument == u"-o" ? QStringLiteral("--output")
+            : argument == u"-d"          ? QStringLiteral("--output-dir")
                                          : argument;
         std::optional<QString> value;
         if (const qsizetype equals = name.indexOf(u'='); name.startsWith(u"--") && equals > 0) {

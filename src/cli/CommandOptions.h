@@ -9,7 +9,7 @@ namespace cli {
 // stand anywhere; "--" ends them. Values follow as "--name value" or
 // "--name=value".
 struct CommandOptions {
-    QString command;        // "list", "tune", "help" or "version"
+    QString command; // "list", "tune", "help" or "version"
     QStringList files;
     bool json = false;
     bool all = false;
@@ -23,8 +23,8 @@ struct CommandOptions {
     std::optional<QString> output;
     std::optional<QString> outputDir;
     std::optional<QString> vbp;
-    QStringList ticks;      // each "N[,N...]" as given
-    QString error;          // what makes the line unusable; empty when fine
+    QStringList ticks; // each "N[,N...]" as given
+    QString error;     // what makes the line unusable; empty when fine
 
     static CommandOptions parse(const QStringList& arguments);
 };

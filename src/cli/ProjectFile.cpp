@@ -87,7 +87,7 @@ ProjectFile::Members ProjectFile::read(const QString& path)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         if (line.startsWith(u'['))
-            break;  // the sections that follow hold settings of add-ins
+            break; // the sections that follow hold settings of add-ins
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0 || !isMemberKey(QStringView(line).first(equals).trimmed()))
             continue;

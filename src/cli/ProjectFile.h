@@ -9,8 +9,8 @@ namespace cli {
 class ProjectFile {
 public:
     struct Members {
-        QStringList files;  // in the project's order, each once
-        QString error;      // empty on success
+        QStringList files; // in the project's order, each once
+        QString error;     // empty on success
         bool ok() const { return error.isEmpty(); }
     };
 

@@ -3,8 +3,8 @@
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/ValueText.h"
-#include "host/values/PropertyTable.h"
 #include "host/forms/UserControl.h"
+#include "host/values/PropertyTable.h"
 #include "host/values/VbError.h"
 #include <QRegularExpression>
 
@@ -19,7 +19,7 @@ QString errorText(const host::VbError& e)
 
 } // namespace
 
-PropertyCommand::PropertyCommand(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) {}
+PropertyCommand::PropertyCommand(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
 PropertyCommand::Request PropertyCommand::parse(const QStringList& arguments, bool setting)
 {

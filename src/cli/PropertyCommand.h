@@ -4,7 +4,7 @@
 
 namespace host {
 class Variant;
-}
+} // namespace host
 
 namespace cli {
 

@@ -10,7 +10,7 @@ class RenderCommand {
 public:
     enum Status { Ok = 0, Failed = 1, Usage = 64 };
 
-    RenderCommand(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) {}
+    RenderCommand(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
     // arguments after "render"
     int run(const QStringList& arguments);

@@ -66,9 +66,8 @@ std::vector<Change> changesBetween(const Lines& before, const Lines& after)
 QByteArray headerName(const QString& name)
 {
     const QByteArray bytes = QFile::encodeName(name);
-    const bool plain = std::none_of(bytes.begin(), bytes.end(), [](char c) {
-        return uchar(c) < 0x20 || c == '"' || c == '\\' || c == 0x7F;
-    });
+    const bool plain = std::none_of(bytes.begin(), bytes.end(),
+                                    [](char c) { return uchar(c) < 0x20 || c == '"' || c == '\\' || c == 0x7F; });
     if (plain)
         return bytes + '\t';
     QByteArray quoted = "\"";
@@ -92,7 +91,7 @@ QByteArray range(qsizetype from, qsizetype count)
 
 class HunkWriter {
 public:
-    HunkWriter(const Lines& before, const Lines& after, QByteArray& out) : mBefore(before), mAfter(after), mOut(out) {}
+    HunkWriter(const Lines& before, const Lines& after, QByteArray& out) : mBefore(before), mAfter(after), mOut(out) { }
 
     void write(const Change* first, const Change* last)
     {
@@ -129,8 +128,7 @@ private:
 
 } // namespace
 
-QByteArray UnifiedDiff::of(QByteArrayView before, QByteArrayView after, const QString& oldName,
-                           const QString& newName)
+QByteArray UnifiedDiff::of(QByteArrayView before, QByteArrayView after, const QString& oldName, const QString& newName)
 {
     const Lines oldLines = splitLines(before);
     const Lines newLines = splitLines(after);

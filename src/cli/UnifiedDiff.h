@@ -9,8 +9,7 @@ namespace cli {
 // LF, so a CR stays part of its line and 8-bit text passes byte for byte.
 class UnifiedDiff {
 public:
-    static QByteArray of(QByteArrayView before, QByteArrayView after, const QString& oldName,
-                         const QString& newName);
+    static QByteArray of(QByteArrayView before, QByteArrayView after, const QString& oldName, const QString& newName);
 };
 
 } // namespace cli

@@ -4,8 +4,8 @@
 #include "designer/PropertiesList.h"
 #include "designer/SelectionOverlay.h"
 #include "host/forms/Form.h"
-#include "host/services/MessageBoxes.h"
 #include "host/forms/UserControl.h"
+#include "host/services/MessageBoxes.h"
 #include "pages/PropertySheet.h"
 #include <QCloseEvent>
 #include <QDockWidget>

@@ -4,7 +4,7 @@
 
 namespace host {
 class UserControl;
-}
+} // namespace host
 
 namespace designer {
 

@@ -1,21 +1,21 @@
 #include "designer/FormDocument.h"
 #include "designer/Placeholder.h"
+#include "host/files/StagedFile.h"
+#include "host/files/TextFile.h"
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/Form.h"
 #include "host/forms/FormLoader.h"
+#include "host/forms/UserControl.h"
 #include "host/values/PropertyTable.h"
 #include "host/values/StdFont.h"
-#include "host/files/StagedFile.h"
 #include "host/values/StdPicture.h"
-#include "host/files/TextFile.h"
-#include "host/forms/UserControl.h"
 #include "host/values/VbError.h"
-#include <algorithm>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace designer {
 
@@ -74,9 +74,8 @@ void FormDocument::read()
     const host::PictureResolver pictures = [this](const QString& reference) {
         return std::make_shared<host::StdPicture>(mFrx.picture(FrxFile::offsetOf(reference)), reference);
     };
-    const host::StringResolver strings = [this](const QString& reference) {
-        return mFrx.text(FrxFile::offsetOf(reference));
-    };
+    const host::StringResolver strings
+        = [this](const QString& reference) { return mFrx.text(FrxFile::offsetOf(reference)); };
     mDefinition = host::DefinitionReader(pictures, strings).parse(mText);
 }
 
@@ -129,8 +128,9 @@ host::Control* FormDocument::createOne(host::Container& into, const host::Defini
 {
     const QString cls = hostClass(def.className);
     if (cls.isEmpty())
-        throw host::VbError(host::vberr::InvalidCall,
-                            QStringLiteral("%1 is a %2, which the designer does not know").arg(def.name, def.className));
+        throw host::VbError(
+            host::vberr::InvalidCall,
+            QStringLiteral("%1 is a %2, which the designer does not know").arg(def.name, def.className));
     host::Definition own = def;
     own.className = cls;
     own.children.clear();

@@ -15,7 +15,7 @@ host::VbError layoutError(const QString& what)
 // text (outside a comment) belongs to the line.
 class LineWalker {
 public:
-    explicit LineWalker(const QString& text) : mText(text) {}
+    explicit LineWalker(const QString& text) : mText(text) { }
 
     bool next(qsizetype& start, qsizetype& end, QString& trimmed)
     {

@@ -17,8 +17,8 @@ struct FormMap {
     struct Block {
         QString className;
         QString name;
-        int index = -1;      // control-array index, -1 for a single control
-        int indent = 0;      // of the Begin line
+        int index = -1;         // control-array index, -1 for a single control
+        int indent = 0;         // of the Begin line
         qsizetype itemsEnd = 0; // where an entry added behind the others goes
         std::vector<Item> items;
         std::vector<Block> children;

@@ -1,7 +1,7 @@
 #include "designer/FormPicture.h"
 #include "host/files/StagedFile.h"
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>

@@ -14,8 +14,7 @@ FormPrinter::FormPrinter(QWidget& owner)
     : mOwner(owner),
       mUnit(QLocale().measurementSystem() == QLocale::MetricSystem ? QPageLayout::Millimeter : QPageLayout::Inch),
       mMargins(host::Printer::instance()->device().pageLayout().margins(mUnit))
-{
-}
+{ }
 
 void FormPrinter::reportDialogError(const QString& what)
 {

@@ -12,7 +12,7 @@ namespace designer {
 class FrxFile {
 public:
     FrxFile() = default;
-    explicit FrxFile(QByteArray bytes) : mBytes(std::move(bytes)) {}
+    explicit FrxFile(QByteArray bytes) : mBytes(std::move(bytes)) { }
 
     const QByteArray& bytes() const { return mBytes; }
 

@@ -1,8 +1,8 @@
 #include "designer/PropertiesList.h"
 #include "designer/ValueText.h"
+#include "host/forms/UserControl.h"
 #include "host/services/MessageBoxes.h"
 #include "host/values/PropertyTable.h"
-#include "host/forms/UserControl.h"
 #include "host/values/VbError.h"
 #include "pages/PropertySheet.h"
 #include <QHeaderView>
@@ -19,7 +19,8 @@ constexpr int kInfoRole = Qt::UserRole + 1;
 QString editableText(const host::Variant& value, host::PropertyKind kind)
 {
     if (kind == host::PropertyKind::Color)
-        return QStringLiteral("&H%1&").arg(QString::number(quint32(value.toInt32()), 16).toUpper().rightJustified(8, u'0'));
+        return QStringLiteral("&H%1&").arg(
+            QString::number(quint32(value.toInt32()), 16).toUpper().rightJustified(8, u'0'));
     if (value.type() == host::Variant::Type::String)
         return value.toString();
     return valueText(value);
@@ -77,8 +78,9 @@ void PropertiesList::refresh()
             }
             auto* value = new QTableWidgetItem(shown);
             const bool plain = info.kind != host::PropertyKind::Font && info.kind != host::PropertyKind::Picture;
-            value->setFlags(editable && info.writable && plain ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-                                                               : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            value->setFlags(editable && info.writable && plain
+                                ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                                : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             mTable->setItem(row, 0, name);
             mTable->setItem(row, 1, value);
         }
@@ -110,8 +112,8 @@ void PropertiesList::describe(int row)
         return;
     }
     const QTableWidgetItem* name = mTable->item(row, 0);
-    mDescription->setText(QStringLiteral("<b>%1</b><br>%2").arg(name->text().toHtmlEscaped(),
-                                                               name->data(kInfoRole).toString().toHtmlEscaped()));
+    mDescription->setText(QStringLiteral("<b>%1</b><br>%2")
+                              .arg(name->text().toHtmlEscaped(), name->data(kInfoRole).toString().toHtmlEscaped()));
 }
 
 QString PropertiesList::descriptionText() const

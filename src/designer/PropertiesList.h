@@ -7,7 +7,7 @@ class QTableWidgetItem;
 
 namespace host {
 class Control;
-}
+} // namespace host
 
 namespace designer {
 

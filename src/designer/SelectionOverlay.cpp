@@ -1,10 +1,10 @@
 #include "designer/SelectionOverlay.h"
 #include "host/forms/Control.h"
-#include <algorithm>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace designer {
 

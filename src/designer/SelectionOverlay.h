@@ -4,7 +4,7 @@
 
 namespace host {
 class Control;
-}
+} // namespace host
 
 namespace designer {
 

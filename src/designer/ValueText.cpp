@@ -24,8 +24,9 @@ QString valueText(const host::Variant& value)
         for (auto it = breaks.globalMatch(value.toString()); it.hasNext();) {
             const auto m = it.next();
             pieces << quotedPiece(value.toString().mid(at, m.capturedStart() - at));
-            pieces << (m.captured() == u"\r\n" ? QStringLiteral("vbCrLf") : m.captured() == u"\r" ? QStringLiteral("vbCr")
-                                                                                              : QStringLiteral("vbLf"));
+            pieces << (m.captured() == u"\r\n"     ? QStringLiteral("vbCrLf")
+                           : m.captured() == u"\r" ? QStringLiteral("vbCr")
+                                                   : QStringLiteral("vbLf"));
             at = m.capturedEnd();
         }
         pieces << quotedPiece(value.toString().mid(at));
@@ -35,8 +36,10 @@ QString valueText(const host::Variant& value)
         return value.toString();
     if (auto font = std::dynamic_pointer_cast<host::StdFont>(value.toObject())) {
         QString text = QStringLiteral("%1, %2pt").arg(font->Name).arg(font->Size);
-        for (const auto& [on, word] : {std::pair{font->Bold, "bold"}, {font->Italic, "italic"},
-                                       {font->Underline, "underline"}, {font->Strikethrough, "strikethrough"}})
+        for (const auto& [on, word] : {std::pair{font->Bold, "bold"},
+                                       {font->Italic, "italic"},
+                                       {font->Underline, "underline"},
+                                       {font->Strikethrough, "strikethrough"}})
             if (on)
                 text += QStringLiteral(", ") + QLatin1String(word);
         return text;

@@ -3,7 +3,7 @@
 
 namespace host {
 class Variant;
-}
+} // namespace host
 
 namespace designer {
 

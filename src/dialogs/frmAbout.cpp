@@ -1,9 +1,9 @@
 #include "dialogs/frmAbout.h"
-#include "host/services/App.h"
 #include "host/forms/Events.h"
+#include "host/intrinsic/Label.h"
+#include "host/services/App.h"
 #include "host/services/MessageBoxes.h"
 #include "host/services/ProgramStarter.h"
-#include "host/intrinsic/Label.h"
 #include "platform/Registry.h"
 #include <QDir>
 #include <QFileInfo>
@@ -34,11 +34,12 @@ QString doubleWordText(const QByteArray& bytes)
 
 } // namespace
 
-frmAbout::frmAbout() : host::Form(QStringLiteral(":/dialogs/frmAbout.frm")) {}
+frmAbout::frmAbout() : host::Form(QStringLiteral(":/dialogs/frmAbout.frm")) { }
 
 void frmAbout::Form_Load()
 {
-    host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()", [this](int index) { cmdAction_Click(index); });
+    host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()",
+                           [this](int index) { cmdAction_Click(index); });
     // Esc closes the box as OK does; its buttons stay mouse-only.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { Unload(); });
     controlAs<host::Label>("lblCopyRight")->setCaption(host::App::LegalCopyright());
@@ -54,14 +55,9 @@ void frmAbout::Form_Load()
 void frmAbout::cmdAction_Click(int index)
 {
     switch (index) {
-    case kOK:
-        Unload();
-        break;
-    case kSysInfo:
-        StartSysInfo();
-        break;
-    default:
-        break;
+    case kOK: Unload(); break;
+    case kSysInfo: StartSysInfo(); break;
+    default: break;
     }
 }
 
@@ -102,9 +98,9 @@ bool frmAbout::GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, QString& Sub
     DWORD KeyValType = 0;
     // Reading asks for the right to read, no more: a person without rights to
     // change the machine's keys still gets the value.
-    const bool read = RegOpenKeyExA(KeyRoot, KeyName, 0, KEY_READ, &hKey) == ERROR_SUCCESS &&
-                      RegQueryValueExA(hKey, SubKeyRef, nullptr, &KeyValType,
-                                       reinterpret_cast<BYTE*>(tmpVal.data()), &KeyValSize) == ERROR_SUCCESS;
+    const bool read = RegOpenKeyExA(KeyRoot, KeyName, 0, KEY_READ, &hKey) == ERROR_SUCCESS
+        && RegQueryValueExA(hKey, SubKeyRef, nullptr, &KeyValType, reinterpret_cast<BYTE*>(tmpVal.data()), &KeyValSize)
+            == ERROR_SUCCESS;
     RegCloseKey(hKey);
     if (!read) {
         KeyVal.clear();

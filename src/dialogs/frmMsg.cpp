@@ -1,11 +1,11 @@
 #include "dialogs/frmMsg.h"
-#include "host/services/App.h"
 #include "host/forms/Events.h"
-#include "host/values/Screen.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/Label.h"
 #include "host/intrinsic/TextBox.h"
 #include "host/intrinsic/Timer.h"
+#include "host/services/App.h"
+#include "host/values/Screen.h"
 
 namespace dialogs {
 
@@ -17,11 +17,12 @@ constexpr int kKeyY = 89;
 constexpr int kKeyN = 78;
 } // namespace
 
-frmMsg::frmMsg() : host::Form(QStringLiteral(":/dialogs/frmMsg.frm")) {}
+frmMsg::frmMsg() : host::Form(QStringLiteral(":/dialogs/frmMsg.frm")) { }
 
 void frmMsg::Form_Load()
 {
-    host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()", [this](int index) { cmdAction_Click(index); });
+    host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()",
+                           [this](int index) { cmdAction_Click(index); });
     host::handleEvent(control("tmrStart"), "Tick()", [this] { tmrStart_Timer(); });
 
     host::Screen::setMousePointer(0);
@@ -87,16 +88,10 @@ void frmMsg::Form_KeyDown(int& keyCode, int shift)
 void frmMsg::cmdAction_Click(int index)
 {
     switch (index) {
-    case kOK:
-        break;
-    case kYes:
-        mAnswer = 1;
-        break;
-    case kNo:
-        mAnswer = 0;
-        break;
-    default:
-        return;
+    case kOK: break;
+    case kYes: mAnswer = 1; break;
+    case kNo: mAnswer = 0; break;
+    default: return;
     }
     Unload();
 }

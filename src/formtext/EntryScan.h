@@ -30,9 +30,10 @@ void ScanEntries(std::basic_string_view<Char> text, Found&& found)
 {
     constexpr qsizetype kBegin = 5;
     const qsizetype size = qsizetype(text.size());
-    qsizetype lineEnd = -1;  // the end of the line of the last Begin
+    qsizetype lineEnd = -1; // the end of the line of the last Begin
     // The rare "B" is found with the vectorised search, the rest compared in place.
-    for (qsizetype p = findUnit(text, Char('B'), 0); p >= 0 && p + kBegin <= size; p = findUnit(text, Char('B'), p + 1)) {
+    for (qsizetype p = findUnit(text, Char('B'), 0); p >= 0 && p + kBegin <= size;
+         p = findUnit(text, Char('B'), p + 1)) {
         if (!SpellsAt(text, p + 1, "egin"))
             continue;
         const qsizetype after = p + kBegin;

@@ -54,15 +54,22 @@ QString ReplacementFor(const QString& entry, const QString& projectName)
     return projectName + entry.sliced(dot);
 }
 
-QString MissingProjectMessage() { return QStringLiteral("Please enter/select a project name!"); }
-QString MissingProjectCaption() { return QStringLiteral("Error!"); }
-QString MissingProjectFootNote() { return QStringLiteral("VB Project has not been selected."); }
+QString MissingProjectMessage()
+{
+    return QStringLiteral("Please enter/select a project name!");
+}
+QString MissingProjectCaption()
+{
+    return QStringLiteral("Error!");
+}
+QString MissingProjectFootNote()
+{
+    return QStringLiteral("VB Project has not been selected.");
+}
 
 ListTooLarge::ListTooLarge(qsizetype characters)
-    : std::runtime_error("a form's entries would take too much memory")
-    , mCharacters(characters)
-{
-}
+    : std::runtime_error("a form's entries would take too much memory"), mCharacters(characters)
+{ }
 
 QString ListTooLarge::message() const
 {
@@ -89,8 +96,7 @@ ControlList ListControls(QStringView asFormText)
     return list;
 }
 
-TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls,
-                         const QString& asProjectName)
+TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls, const QString& asProjectName)
 {
     TuneOutcome outcome;
     if (asProjectName.isEmpty()) {
@@ -107,12 +113,12 @@ TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls
         texts.push_back(unitsOf(entry.text));
         ticked.push_back(entry.ticked);
     }
-    const Retargeter<char16_t> retargeter =
-        retargetTicked(unitsOf(asFormText), unitsOf(asProjectName), texts, ticked, outcome.skipped,
-                       [&](qsizetype i, const RetargetHit& hit) {
-                           const QString& text = aControls[i].text;
-                           outcome.rewrites.push_back({text, ReplacementFor(text, asProjectName), hit.position, hit.line});
-                       });
+    const Retargeter<char16_t> retargeter = retargetTicked(
+        unitsOf(asFormText), unitsOf(asProjectName), texts, ticked, outcome.skipped,
+        [&](qsizetype i, const RetargetHit& hit) {
+            const QString& text = aControls[i].text;
+            outcome.rewrites.push_back({text, ReplacementFor(text, asProjectName), hit.position, hit.line});
+        });
     outcome.formText.resize(retargeter.size());
     host::PreferLargePages(outcome.formText.data(), outcome.formText.size() * qsizetype(sizeof(char16_t)));
     retargeter.copyTo(reinterpret_cast<char16_t*>(outcome.formText.data()));
@@ -140,8 +146,8 @@ FormEntries ListEntries(QByteArrayView asForm)
     // Room for more entries than any form has: pages never written to cost
     // nothing, while growing would copy them all again and again.
     entries.spans.reserve(size_t(asForm.size() / 16 + 16));
-    qsizetype lineEnd = -1;  // of the last entry copied
-    qsizetype copied = 0;    // its length
+    qsizetype lineEnd = -1; // of the last entry copied
+    qsizetype copied = 0;   // its length
     ScanEntries(unitsOf(asForm), [&](qsizetype from, qsizetype length) {
         // A later Begin on the same line: its entry ends the one copied.
         if (from + length == lineEnd && length <= copied) {
@@ -167,8 +173,9 @@ ByteTuneOutcome TuneBytes(QByteArrayView asForm, const FormEntries& aEntries, co
     const QByteArray name = host::CodePage::encode(asProjectName).bytes;
     ByteTuneOutcome outcome;
     outcome.form = TunedBytes(std::make_shared<const Retargeter<char>>(
-        retargetTicked(form, unitsOf(name), texts, aTicked, outcome.skipped,
-                       [&](qsizetype i, const RetargetHit& hit) { outcome.rewrites.push_back({i, hit.position, hit.line}); })));
+        retargetTicked(form, unitsOf(name), texts, aTicked, outcome.skipped, [&](qsizetype i, const RetargetHit& hit) {
+            outcome.rewrites.push_back({i, hit.position, hit.line});
+        })));
     return outcome;
 }
 
@@ -182,7 +189,8 @@ QString ShowHelp()
         QStringLiteral("3. Select User Controls to tune"),
         QStringLiteral("4. Click Tune button"),
         QStringLiteral("5. Save the form"),
-    }.join(QStringLiteral("\r\n"));
+    }
+        .join(QStringLiteral("\r\n"));
 }
 
 } // namespace formtext

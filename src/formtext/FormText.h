@@ -1,9 +1,9 @@
 #pragma once
+#include "formtext/TunedBytes.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-#include "formtext/TunedBytes.h"
 
 #include <stdexcept>
 #include <vector>
@@ -46,8 +46,8 @@ struct TuneOutcome {
     // The project name was empty: nothing was changed and the caller shows
     // MissingProjectMessage (the window in its message dialog).
     bool missingProjectName = false;
-    QString formText;       // the text after all rewrites
-    ControlList controls;   // scanned afresh from formText, all unticked
+    QString formText;     // the text after all rewrites
+    ControlList controls; // scanned afresh from formText, all unticked
     std::vector<Rewrite> rewrites;
     std::vector<Skip> skipped;
 };
@@ -72,8 +72,7 @@ private:
 
 // Throws ListTooLarge, as does TuneControls when it lists the result.
 ControlList ListControls(QStringView asFormText);
-TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls,
-                         const QString& asProjectName);
+TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls, const QString& asProjectName);
 QString GetProjectName(const QString& asPath);
 
 // The same scan and rewrite on a form's own Windows-1252 bytes, for the
@@ -90,7 +89,7 @@ struct EntrySpan {
 // than the form.
 struct FormEntries {
     QByteArray texts;
-    std::vector<EntrySpan> spans;  // into texts, in list order
+    std::vector<EntrySpan> spans; // into texts, in list order
 
     qsizetype size() const { return qsizetype(spans.size()); }
     QByteArrayView text(qsizetype n) const { return QByteArrayView(texts).sliced(spans[n].from, spans[n].length); }
@@ -107,7 +106,7 @@ struct ByteRewrite {
     bool operator==(const ByteRewrite&) const = default;
 };
 struct ByteTuneOutcome {
-    TunedBytes form;  // the bytes after all rewrites
+    TunedBytes form; // the bytes after all rewrites
     std::vector<ByteRewrite> rewrites;
     std::vector<Skip> skipped;
 };

@@ -14,7 +14,10 @@ constexpr bool IsLineEnd(Char c)
 {
     return c == Char('\r') || c == Char('\n');
 }
-inline bool IsLineEnd(QChar c) { return IsLineEnd(c.unicode()); }
+inline bool IsLineEnd(QChar c)
+{
+    return IsLineEnd(c.unicode());
+}
 
 // Line ends that begin in text[from, to); text before from tells whether a
 // LF there completes a pair.
@@ -43,11 +46,12 @@ inline qsizetype CountLineEnds(std::string_view text, qsizetype from, qsizetype 
     const __m128i zero = _mm_setzero_si128();
     const auto load = [&](qsizetype at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at)); };
     while (i + 16 <= to) {
-        __m128i lanes = zero;  // line ends per byte lane: at most one a block
+        __m128i lanes = zero; // line ends per byte lane: at most one a block
         for (int block = 0; block < 255 && i + 16 <= to; ++block, i += 16) {
             const __m128i here = load(i);
             const __m128i pairs = _mm_cmpeq_epi8(load(i - 1), cr);
-            const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(here, cr), _mm_andnot_si128(pairs, _mm_cmpeq_epi8(here, lf)));
+            const __m128i ends
+                = _mm_or_si128(_mm_cmpeq_epi8(here, cr), _mm_andnot_si128(pairs, _mm_cmpeq_epi8(here, lf)));
             lanes = _mm_sub_epi8(lanes, ends);
         }
         const __m128i sums = _mm_sad_epu8(lanes, zero);

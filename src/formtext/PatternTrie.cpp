@@ -8,8 +8,7 @@
 namespace formtext {
 
 template <class Char>
-PatternTrie<Char>::PatternTrie(const std::vector<View>& patterns)
-    : mIds(patterns.size(), -1), mRoot(256, -1)
+PatternTrie<Char>::PatternTrie(const std::vector<View>& patterns) : mIds(patterns.size(), -1), mRoot(256, -1)
 {
     std::vector<int> order;
     order.reserve(patterns.size());
@@ -84,10 +83,11 @@ void PatternTrie<Char>::sortFrom(int* lo, int* hi, qsizetype depth, const std::v
         struct Part {
             int* lo;
             int* hi;
-            qsizetype depth;  // -1: texts that all ended, equal
+            qsizetype depth; // -1: texts that all ended, equal
         };
         Part parts[] = {{lo, less, depth}, {less, more, pivot < 0 ? -1 : depth + 1}, {more, hi, depth}};
-        std::sort(std::begin(parts), std::end(parts), [](const Part& x, const Part& y) { return x.hi - x.lo < y.hi - y.lo; });
+        std::sort(std::begin(parts), std::end(parts),
+                  [](const Part& x, const Part& y) { return x.hi - x.lo < y.hi - y.lo; });
         for (const Part& part : {parts[0], parts[1]}) {
             if (part.depth >= 0)
                 sortFrom(part.lo, part.hi, part.depth, given);

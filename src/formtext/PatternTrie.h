@@ -71,7 +71,7 @@ private:
     bool scan(View text, Found&& found) const;
 
     std::vector<View> mPatterns;
-    std::vector<int> mIds;  // by given index
+    std::vector<int> mIds; // by given index
     qsizetype mLongest = 0;
     std::vector<Node> mNodes;
     std::vector<int> mRoot; // node of each first character below 256, -1 for none

@@ -7,7 +7,7 @@
 namespace formtext {
 namespace {
 
-constexpr qsizetype kBlock = 64;  // characters per entry of the shift tree
+constexpr qsizetype kBlock = 64; // characters per entry of the shift tree
 
 template <class Char>
 bool holdsLineEnd(std::basic_string_view<Char> text)
@@ -209,7 +209,7 @@ void Retargeter<Char>::replace(Pos start, qsizetype length, const String& with)
 {
     const qsizetype from = start.at;
     qsizetype to = from;
-    String suffix;  // what an edit the stretch ends in put in after it
+    String suffix; // what an edit the stretch ends in put in after it
     qsizetype lastEdit = -1;
     if (start.offset < 0 && length > 0 && untouched(from, from + length)) {
         to = from + length;
@@ -367,7 +367,8 @@ qsizetype Retargeter<Char>::positionOf(Pos pos) const
     qsizetype position = pos.at + std::max<qsizetype>(0, pos.offset);
     for (qsizetype i = block; i > 0; i -= i & -i)
         position += mShiftTree[i];
-    for (auto it = mEdits.lower_bound(block * kBlock); it != mEdits.end() && it->first < pos.at + (pos.offset < 0); ++it)
+    for (auto it = mEdits.lower_bound(block * kBlock); it != mEdits.end() && it->first < pos.at + (pos.offset < 0);
+         ++it)
         position += qsizetype(it->second.with.size()) - (it->second.to - it->first);
     return position;
 }

@@ -67,10 +67,10 @@ public:
 
 private:
     struct Edit {
-        qsizetype to;  // the original [from, to) is replaced by with
+        qsizetype to; // the original [from, to) is replaced by with
         String with;
     };
-    using Edits = std::pmr::map<qsizetype, Edit>;  // by from; never overlapping
+    using Edits = std::pmr::map<qsizetype, Edit>; // by from; never overlapping
     // A character of the current text: the original one at `at` (offset < 0)
     // or character `offset` of what the edit at `at` put in, which stands in
     // front of the original character at `at`.
@@ -102,15 +102,16 @@ private:
     qsizetype lineOf(qsizetype original);
 
     String mProjectName;
-    std::vector<View> mGiven;  // the patterns as given
+    std::vector<View> mGiven; // the patterns as given
     PatternTrie<Char> mPatterns;
     View mOriginal;
-    typename PatternTrie<Char>::Occurrences mOccurrences;  // in the original
-    std::vector<qsizetype> mCursor;                        // next of each pattern's to try
-    std::vector<std::vector<Pos>> mCreated;            // by pattern id, smallest first (a heap)
+    typename PatternTrie<Char>::Occurrences mOccurrences; // in the original
+    std::vector<qsizetype> mCursor;                       // next of each pattern's to try
+    std::vector<std::vector<Pos>> mCreated;               // by pattern id, smallest first (a heap)
     // The edits' nodes side by side in the order made: rewrites mostly come
     // in text order, so going through the edits goes through memory in order.
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> mArena = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> mArena
+        = std::make_unique<std::pmr::monotonic_buffer_resource>();
     Edits mEdits{mArena.get()};
     // The stretch findNewOccurrences searches, and its pieces: the window
     // from start on holds the characters from at on, up to the next piece.
@@ -120,14 +121,14 @@ private:
     };
     String mWindow;
     std::vector<Piece> mPieces;
-    std::vector<std::pair<Pos, View>> mBackwards;  // readBefore's pieces, last first
-    std::vector<qsizetype> mShiftTree;  // length change per block, as a Fenwick tree
-    qsizetype mSize = 0;  // of the current text
+    std::vector<std::pair<Pos, View>> mBackwards; // readBefore's pieces, last first
+    std::vector<qsizetype> mShiftTree;            // length change per block, as a Fenwick tree
+    qsizetype mSize = 0;                          // of the current text
     qsizetype mLinePos = 0;
     qsizetype mLineCount = 1;
 
     bool mLiteral = false;
-    String mCurrent;  // the text, once working literally
+    String mCurrent; // the text, once working literally
 };
 
 extern template class Retargeter<char>;

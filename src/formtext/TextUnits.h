@@ -17,7 +17,10 @@ inline std::u16string_view unitsOf(QStringView text)
 {
     return {reinterpret_cast<const char16_t*>(text.data()), size_t(text.size())};
 }
-inline std::string_view unitsOf(QByteArrayView bytes) { return {bytes.data(), size_t(bytes.size())}; }
+inline std::string_view unitsOf(QByteArrayView bytes)
+{
+    return {bytes.data(), size_t(bytes.size())};
+}
 
 // The first c at or after from, -1 when none; both searches are vectorised.
 inline qsizetype findUnit(std::u16string_view text, char16_t c, qsizetype from)

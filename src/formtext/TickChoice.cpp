@@ -26,7 +26,9 @@ QString TickChoice::apply(const FormEntries& entries, std::vector<bool>& ticked,
                 return QStringLiteral("--tick %1: '%2' is no entry number (entries count from 1)").arg(value, part);
             if (n > count)
                 return QStringLiteral("--tick %1: %2 lists %3 entries, there is no entry %4")
-                    .arg(value, file).arg(count).arg(n);
+                    .arg(value, file)
+                    .arg(count)
+                    .arg(n);
             ticked[n - 1] = true;
         }
     }

@@ -12,7 +12,7 @@ std::optional<QString> QualifierOf(const QString& entry);
 // Which entries of a form's list a command-line Tune ticks: by their
 // numbers, all of them, or those whose qualifier is a given one.
 struct TickChoice {
-    QStringList numbers;  // each "N[,N...]" as given, N counted from 1
+    QStringList numbers; // each "N[,N...]" as given, N counted from 1
     bool all = false;
     std::optional<QString> qualifier;
 

@@ -4,9 +4,12 @@
 
 namespace formtext {
 
-TunedBytes::TunedBytes(std::shared_ptr<const Retargeter<char>> rewrites) : mRewrites(std::move(rewrites)) {}
+TunedBytes::TunedBytes(std::shared_ptr<const Retargeter<char>> rewrites) : mRewrites(std::move(rewrites)) { }
 
-qsizetype TunedBytes::size() const { return mRewrites ? mRewrites->size() : 0; }
+qsizetype TunedBytes::size() const
+{
+    return mRewrites ? mRewrites->size() : 0;
+}
 
 QByteArray TunedBytes::toByteArray() const
 {

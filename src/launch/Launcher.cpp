@@ -40,7 +40,7 @@ Path programFolder()
 
 bool isRegularFile(const char* path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -74,11 +74,7 @@ int fail(const char* what, const char* path, const char* detail)
 
 } // namespace
 
-Launcher::Launcher(int argc, char** argv)
-    : mArgc(argc)
-    , mArgv(argv)
-{
-}
+Launcher::Launcher(int argc, char** argv) : mArgc(argc), mArgv(argv) { }
 
 bool Launcher::wantsWindow() const
 {

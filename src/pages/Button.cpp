@@ -16,17 +16,28 @@ struct PointerEntry {
 };
 
 constexpr PointerEntry kPointers[] = {
-    {"0 - Default", 0},          {"1 - Arrow", 1},           {"2 - Cross", 2},
-    {"3 - I-Beam", 3},           {"4 - Icon", 4},            {"5 - Size", 5},
-    {"6 - Size NE SW", 6},       {"7 - Size N S", 7},        {"8 - Size NW SE", 8},
-    {"9 - Size W W", 9},         {"10 - Up Arrow", 10},      {"11 - Hourglass", 11},
-    {"12 - No Drop", 12},        {"13 - Arrow and Hourglass", 13}, {"14 - Arrow and Question", 14},
-    {"15 - Size All", 15},       {"99 - Custom", 99},
+    {"0 - Default", 0},
+    {"1 - Arrow", 1},
+    {"2 - Cross", 2},
+    {"3 - I-Beam", 3},
+    {"4 - Icon", 4},
+    {"5 - Size", 5},
+    {"6 - Size NE SW", 6},
+    {"7 - Size N S", 7},
+    {"8 - Size NW SE", 8},
+    {"9 - Size W W", 9},
+    {"10 - Up Arrow", 10},
+    {"11 - Hourglass", 11},
+    {"12 - No Drop", 12},
+    {"13 - Arrow and Hourglass", 13},
+    {"14 - Arrow and Question", 14},
+    {"15 - Size All", 15},
+    {"99 - Custom", 99},
 };
 
 } // namespace
 
-Button::Button(QWidget* parent) : PropertyPage(QStringLiteral(":/pages/Button.pag"), parent) {}
+Button::Button(QWidget* parent) : PropertyPage(QStringLiteral(":/pages/Button.pag"), parent) { }
 
 void Button::Form_Load()
 {

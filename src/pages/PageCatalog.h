@@ -6,7 +6,7 @@ class QWidget;
 
 namespace host {
 class PropertyPage;
-}
+} // namespace host
 
 namespace pages {
 

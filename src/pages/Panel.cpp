@@ -10,12 +10,12 @@ using host::Variant;
 
 namespace {
 
-const char* const kPlaces[] = {"Left-Top",    "Center-Top",    "Right-Top",    "Left-Middle", "Center-Middle",
+const char* const kPlaces[] = {"Left-Top",     "Center-Top",  "Right-Top",     "Left-Middle", "Center-Middle",
                                "Right-Middle", "Left-Bottom", "Center-Bottom", "Right-Bottom"};
 
 } // namespace
 
-Panel::Panel(QWidget* parent) : PropertyPage(QStringLiteral(":/pages/Panel.pag"), parent) {}
+Panel::Panel(QWidget* parent) : PropertyPage(QStringLiteral(":/pages/Panel.pag"), parent) { }
 
 void Panel::Form_Load()
 {

@@ -1,6 +1,6 @@
 #include "pages/PropertySheet.h"
-#include "host/services/MessageBoxes.h"
 #include "host/forms/PropertyPage.h"
+#include "host/services/MessageBoxes.h"
 #include "host/values/VbError.h"
 #include "pages/PageCatalog.h"
 #include <QDialogButtonBox>
@@ -15,7 +15,8 @@ PropertySheet::PropertySheet(std::vector<host::Dispatch*> selection, const QStri
 {
     setWindowTitle(tr("Property Pages"));
     mTabs = new QTabWidget(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+    auto* buttons
+        = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     mApply = buttons->button(QDialogButtonBox::Apply);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (Apply())

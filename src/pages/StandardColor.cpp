@@ -1,10 +1,10 @@
 #include "pages/StandardColor.h"
+#include "controls/commdlg/LumCommDlg.h"
 #include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/PictureBox.h"
-#include "controls/commdlg/LumCommDlg.h"
-#include "host/values/Colors.h"
 #include "host/services/WindowHandle.h"
+#include "host/values/Colors.h"
 #include "pages/PageParts.h"
 
 namespace pages {
@@ -17,17 +17,36 @@ constexpr std::uint32_t kSystemColor = 0x80000000u;
 
 StandardColor::StandardColor(QWidget* parent)
     : StandardPage(QStringLiteral(":/pages/StandardColor.pag"), host::PropertyKind::Color, parent)
-{
-}
+{ }
 
 const QStringList& StandardColor::SystemColorNames()
 {
     static const QStringList names{
-        "Scroll Bars",        "Desktop",          "Active Title Bar",     "Inactive Title Bar",  "Menu Bar",
-        "Window Background",  "Window Frame",     "Menu Text",            "Window Text",         "Active Title Bar Text",
-        "Active Border",      "Inactive Border",  "Application Workspace", "Highlight",          "Highlight Text",
-        "Button Face",        "Button Shadow",    "Disabled Text",        "Button Text",         "Inactive Title Bar Text",
-        "Button Highlight",   "Button Dark Shadow", "Button Light Shadow", "ToolTip Text",       "ToolTip",
+        "Scroll Bars",
+        "Desktop",
+        "Active Title Bar",
+        "Inactive Title Bar",
+        "Menu Bar",
+        "Window Background",
+        "Window Frame",
+        "Menu Text",
+        "Window Text",
+        "Active Title Bar Text",
+        "Active Border",
+        "Inactive Border",
+        "Application Workspace",
+        "Highlight",
+        "Highlight Text",
+        "Button Face",
+        "Button Shadow",
+        "Disabled Text",
+        "Button Text",
+        "Inactive Title Bar Text",
+        "Button Highlight",
+        "Button Dark Shadow",
+        "Button Light Shadow",
+        "ToolTip Text",
+        "ToolTip",
     };
     return names;
 }

@@ -3,7 +3,7 @@
 
 namespace controls {
 class LumCommDlg;
-}
+} // namespace controls
 
 namespace host {
 class CommandButton;

@@ -1,11 +1,11 @@
 #include "pages/StandardFont.h"
 #include "controls/commdlg/LumCommDlg.h"
-#include "host/values/StdFont.h"
-#include "host/services/WindowHandle.h"
 #include "host/intrinsic/CheckBox.h"
-#include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/ComboBox.h"
+#include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/Label.h"
+#include "host/services/WindowHandle.h"
+#include "host/values/StdFont.h"
 #include "pages/PageParts.h"
 #include <QFontDatabase>
 
@@ -29,8 +29,7 @@ void showIn(host::ComboBox& combo, const QString& text)
 
 StandardFont::StandardFont(QWidget* parent)
     : StandardPage(QStringLiteral(":/pages/StandardFont.pag"), host::PropertyKind::Font, parent)
-{
-}
+{ }
 
 void StandardFont::Form_Load()
 {

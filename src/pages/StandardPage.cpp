@@ -6,8 +6,7 @@ namespace pages {
 
 StandardPage::StandardPage(QString definition, host::PropertyKind kind, QWidget* parent)
     : PropertyPage(std::move(definition), parent), mKind(kind)
-{
-}
+{ }
 
 void StandardPage::Form_Load()
 {

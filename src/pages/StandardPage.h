@@ -5,7 +5,7 @@
 
 namespace host {
 class ListBox;
-}
+} // namespace host
 
 namespace pages {
 

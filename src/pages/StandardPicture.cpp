@@ -1,8 +1,8 @@
 #include "pages/StandardPicture.h"
-#include "host/services/MessageBoxes.h"
-#include "host/values/StdPicture.h"
 #include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/PictureBox.h"
+#include "host/services/MessageBoxes.h"
+#include "host/values/StdPicture.h"
 #include "pages/PageDialogs.h"
 #include "pages/PageParts.h"
 
@@ -10,8 +10,7 @@ namespace pages {
 
 StandardPicture::StandardPicture(QWidget* parent)
     : StandardPage(QStringLiteral(":/pages/StandardPicture.pag"), host::PropertyKind::Picture, parent)
-{
-}
+{ }
 
 void StandardPicture::Form_Load()
 {

@@ -11,8 +11,14 @@ namespace {
 
 constexpr int kCustomColors = 16;
 
-QColor qcolorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-std::int32_t rgbOf(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+QColor qcolorOf(std::int32_t rgb)
+{
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+std::int32_t rgbOf(const QColor& c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 // The box layout that holds `widget`, searched from `layout` down.
 QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget)
@@ -75,8 +81,8 @@ void CommDlgColorDialog::foldCustomPart(QColorDialog& dialog) const
 
 std::int32_t CommDlgColorDialog::run(std::uint32_t& error)
 {
-    error = checkRequest({kChooseColorSize, CC_ENABLEHOOK, CC_ENABLETEMPLATE}, mCc.lStructSize, mCc.Flags,
-                         mCc.hwndOwner);
+    error
+        = checkRequest({kChooseColorSize, CC_ENABLEHOOK, CC_ENABLETEMPLATE}, mCc.lStructSize, mCc.Flags, mCc.hwndOwner);
     if (!error && !mCc.lpCustColors)
         error = CDERR_INITIALIZATION;
     if (error)

@@ -15,7 +15,7 @@ namespace platform {
 // need nothing here: this screen shows every colour solid, undithered.
 class CommDlgColorDialog {
 public:
-    explicit CommDlgColorDialog(CHOOSECOLOR& cc) : mCc(cc) {}
+    explicit CommDlgColorDialog(CHOOSECOLOR& cc) : mCc(cc) { }
 
     std::int32_t run(std::uint32_t& error);
 

@@ -139,13 +139,14 @@ void CommDlgFileDialog::configure(QFileDialog& dialog, const QStringList& filter
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !(flags & OFN_OVERWRITEPROMPT));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode((flags & OFN_ALLOWMULTISELECT)   ? QFileDialog::ExistingFiles
-                           : (flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
-                                                         : QFileDialog::AnyFile);
+        dialog.setFileMode((flags & OFN_ALLOWMULTISELECT)    ? QFileDialog::ExistingFiles
+                               : (flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
     }
     const QString title = textOf(mOfn.lpstrTitle);
-    dialog.setWindowTitle(!title.isEmpty() ? title : mKind == Kind::Save ? QStringLiteral("Save As")
-                                                                         : QStringLiteral("Open"));
+    dialog.setWindowTitle(!title.isEmpty()          ? title
+                              : mKind == Kind::Save ? QStringLiteral("Save As")
+                                                    : QStringLiteral("Open"));
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         const bool known = mOfn.nFilterIndex >= 1 && mOfn.nFilterIndex <= filters.size();
@@ -203,7 +204,8 @@ std::uint32_t CommDlgFileDialog::store(const QStringList& files, int filterIndex
     if (wantsTitle)
         writeBuffer(mOfn.lpstrFileTitle, mOfn.nMaxFileTitle, titleBytes);
     // The record counts in bytes of the code page, not in characters.
-    const auto bytesUpTo = [&text](qsizetype chars) { return std::int16_t(toAnsi(QStringView(text).left(chars)).size()); };
+    const auto bytesUpTo
+        = [&text](qsizetype chars) { return std::int16_t(toAnsi(QStringView(text).left(chars)).size()); };
     mOfn.nFileOffset = bytesUpTo(nameOffset);
     mOfn.nFileExtension = files.size() == 1 ? bytesUpTo(extensionOffset(text, nameOffset)) : 0;
     if (filterIndex > 0)

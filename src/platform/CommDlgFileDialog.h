@@ -20,7 +20,7 @@ class CommDlgFileDialog {
 public:
     enum class Kind { Open, Save };
 
-    CommDlgFileDialog(OPENFILENAME& ofn, Kind kind) : mOfn(ofn), mKind(kind) {}
+    CommDlgFileDialog(OPENFILENAME& ofn, Kind kind) : mOfn(ofn), mKind(kind) { }
 
     // 1 for a choice, 0 for a cancel (error 0) or a failure (error set).
     std::int32_t run(std::uint32_t& error);

@@ -8,13 +8,13 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QStringListModel>
 
@@ -28,12 +28,18 @@ double screenDpiY()
     return s && s->logicalDotsPerInchY() > 0 ? s->logicalDotsPerInchY() : 96;
 }
 
-QColor qcolorOf(std::int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+QColor qcolorOf(std::int32_t rgb)
+{
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
 
-constexpr std::int32_t rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr std::int32_t rgb(int r, int g, int b)
+{
+    return r | (g << 8) | (b << 16);
+}
 
-const char* const kColorNames[16] = {"Black", "Maroon", "Green", "Olive", "Navy",   "Purple", "Teal",    "Gray",
-                                     "Silver", "Red",   "Lime",  "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
+const char* const kColorNames[16] = {"Black",  "Maroon", "Green", "Olive",  "Navy", "Purple",  "Teal", "Gray",
+                                     "Silver", "Red",    "Lime",  "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
 
 // The size a font dialog restricted to [min, max] accepts; min/max 0 = open.
 bool sizeAllowed(int size, std::int32_t min, std::int32_t max)
@@ -53,9 +59,9 @@ double chosenPointSize(const QFont& chosen, double initial)
 const std::array<std::int32_t, 16>& CommDlgFontDialog::textColors()
 {
     static const std::array<std::int32_t, 16> colors = {
-        rgb(0, 0, 0),       rgb(128, 0, 0),   rgb(0, 128, 0), rgb(128, 128, 0), rgb(0, 0, 128),   rgb(128, 0, 128),
-        rgb(0, 128, 128),   rgb(128, 128, 128), rgb(192, 192, 192), rgb(255, 0, 0), rgb(0, 255, 0), rgb(255, 255, 0),
-        rgb(0, 0, 255),     rgb(255, 0, 255), rgb(0, 255, 255), rgb(255, 255, 255)};
+        rgb(0, 0, 0),     rgb(128, 0, 0),     rgb(0, 128, 0),     rgb(128, 128, 0),  rgb(0, 0, 128), rgb(128, 0, 128),
+        rgb(0, 128, 128), rgb(128, 128, 128), rgb(192, 192, 192), rgb(255, 0, 0),    rgb(0, 255, 0), rgb(255, 255, 0),
+        rgb(0, 0, 255),   rgb(255, 0, 255),   rgb(0, 255, 255),   rgb(255, 255, 255)};
     return colors;
 }
 
@@ -90,8 +96,8 @@ QListView* CommDlgFontDialog::sizeList(QFontDialog& dialog)
 
 std::uint32_t CommDlgFontDialog::check() const
 {
-    std::uint32_t error = checkRequest({kChooseFontSize, CF_ENABLEHOOK, CF_ENABLETEMPLATE}, mCf.lStructSize,
-                                       mCf.Flags, mCf.hwndOwner);
+    std::uint32_t error
+        = checkRequest({kChooseFontSize, CF_ENABLEHOOK, CF_ENABLETEMPLATE}, mCf.lStructSize, mCf.Flags, mCf.hwndOwner);
     if (!error && !mCf.lpLogFont)
         error = CDERR_INITIALIZATION;
     if (!error && (mCf.Flags & CF_LIMITSIZE) && mCf.nSizeMax > 0 && mCf.nSizeMax < mCf.nSizeMin)
@@ -214,8 +220,9 @@ std::int32_t CommDlgFontDialog::run(std::uint32_t& error)
             store(chosen, colors);
             return 1;
         }
-        QMessageBox::warning(&dialog, QStringLiteral("Font"),
-                             QStringLiteral("Size must be between %1 and %2 points.").arg(min).arg(max > 0 ? max : 999));
+        QMessageBox::warning(
+            &dialog, QStringLiteral("Font"),
+            QStringLiteral("Size must be between %1 and %2 points.").arg(min).arg(max > 0 ? max : 999));
     }
     return 0;
 }

@@ -18,7 +18,7 @@ namespace platform {
 // draws every outline font and no bitmap one.
 class CommDlgFontDialog {
 public:
-    explicit CommDlgFontDialog(CHOOSEFONT& cf) : mCf(cf) {}
+    explicit CommDlgFontDialog(CHOOSEFONT& cf) : mCf(cf) { }
 
     std::int32_t run(std::uint32_t& error);
 

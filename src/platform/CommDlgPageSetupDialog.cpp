@@ -61,7 +61,10 @@ QPageLayout::Unit CommDlgPageSetupDialog::unit() const
     return QLocale().measurementSystem() == QLocale::MetricSystem ? QPageLayout::Millimeter : QPageLayout::Inch;
 }
 
-double CommDlgPageSetupDialog::factor() const { return unit() == QPageLayout::Inch ? 1000 : 100; }
+double CommDlgPageSetupDialog::factor() const
+{
+    return unit() == QPageLayout::Inch ? 1000 : 100;
+}
 
 std::int32_t CommDlgPageSetupDialog::run(std::uint32_t& error)
 {
@@ -147,8 +150,7 @@ void CommDlgPageSetupDialog::store(const QPrinter& printer)
         mPsd.rtMinMargin = rectOf(layout.minimumMargins(), f);
     const QSizeF paper = layout.fullRect().size();
     mPsd.ptPaperSize = {qRound(paper.width() * f), qRound(paper.height() * f)};
-    storeDevBlocks(printer, std::int16_t(printer.copyCount()), printer.collateCopies(), mPsd.hDevMode,
-                   mPsd.hDevNames);
+    storeDevBlocks(printer, std::int16_t(printer.copyCount()), printer.collateCopies(), mPsd.hDevMode, mPsd.hDevNames);
 }
 
 } // namespace platform

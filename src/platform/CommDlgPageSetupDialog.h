@@ -14,7 +14,7 @@ namespace platform {
 // "Printer..." button (Qt's dialog has none) that picks another printer.
 class CommDlgPageSetupDialog {
 public:
-    explicit CommDlgPageSetupDialog(PAGESETUPDLG& psd) : mPsd(psd) {}
+    explicit CommDlgPageSetupDialog(PAGESETUPDLG& psd) : mPsd(psd) { }
 
     std::int32_t run(std::uint32_t& error);
 

@@ -42,8 +42,8 @@ constexpr std::int32_t kTemplates = PD_ENABLEPRINTTEMPLATE | PD_ENABLESETUPTEMPL
 
 std::uint32_t CommDlgPrintDialog::check() const
 {
-    if (const std::uint32_t error = checkRequest({kPrintDlgSize, kHooks, kTemplates}, mPd.lStructSize, mPd.Flags,
-                                                 mPd.hwndOwner))
+    if (const std::uint32_t error
+        = checkRequest({kPrintDlgSize, kHooks, kTemplates}, mPd.lStructSize, mPd.Flags, mPd.hwndOwner))
         return error;
     if ((mPd.Flags & PD_RETURNDEFAULT) && (mPd.hDevMode || mPd.hDevNames))
         return CDERR_INITIALIZATION;
@@ -96,9 +96,9 @@ void CommDlgPrintDialog::configure(QPrintDialog& dialog, QPrinter& printer) cons
     new RangeLimits(dialog, disabled);
     const int from = std::clamp<int>(mPd.nFromPage, minPage, maxPage);
     printer.setFromTo(from, std::clamp<int>(mPd.nToPage, from, maxPage));
-    printer.setPrintRange((flags & PD_PAGENUMS)  ? QPrinter::PageRange
-                          : (flags & PD_SELECTION) ? QPrinter::Selection
-                                                   : QPrinter::AllPages);
+    printer.setPrintRange((flags & PD_PAGENUMS)        ? QPrinter::PageRange
+                              : (flags & PD_SELECTION) ? QPrinter::Selection
+                                                       : QPrinter::AllPages);
     if (!(flags & PD_USEDEVMODECOPIES))
         printer.setCopyCount(std::max<int>(1, mPd.nCopies));
     if (!(flags & PD_USEDEVMODECOPIES) || !mPd.hDevMode)
@@ -141,8 +141,7 @@ void CommDlgPrintDialog::store(QPrintDialog& dialog, const std::shared_ptr<QPrin
         flags = mPd.Flags;
     mPd.Flags = flags;
     mPd.nCopies = std::uint16_t(inDevMode ? 1 : copies);
-    storeDevBlocks(*printer, std::int16_t(inDevMode ? copies : 1), inDevMode && collate, mPd.hDevMode,
-                   mPd.hDevNames);
+    storeDevBlocks(*printer, std::int16_t(inDevMode ? copies : 1), inDevMode && collate, mPd.hDevMode, mPd.hDevNames);
     if (mPd.Flags & (PD_RETURNDC | PD_RETURNIC))
         mPd.hDC = CreatePrinterDC(printer);
 }

@@ -14,7 +14,7 @@ namespace platform {
 // own box, as the record's flags show, hide, disable and tick it.
 class CommDlgPrintDialog {
 public:
-    explicit CommDlgPrintDialog(PRINTDLG& pd) : mPd(pd) {}
+    explicit CommDlgPrintDialog(PRINTDLG& pd) : mPd(pd) { }
 
     std::int32_t run(std::uint32_t& error);
 

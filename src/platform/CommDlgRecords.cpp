@@ -9,7 +9,7 @@ namespace {
 // Walks a byte block field by field in the record's order.
 class Packer {
 public:
-    explicit Packer(QByteArray& out) : mOut(out) {}
+    explicit Packer(QByteArray& out) : mOut(out) { }
     template <class T>
     Packer& operator<<(T value)
     {
@@ -31,7 +31,7 @@ private:
 
 class Unpacker {
 public:
-    explicit Unpacker(QByteArrayView in) : mIn(in) {}
+    explicit Unpacker(QByteArrayView in) : mIn(in) { }
     template <class T>
     Unpacker& operator>>(T& value)
     {

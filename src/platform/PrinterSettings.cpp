@@ -9,9 +9,15 @@
 
 namespace platform {
 
-bool printersInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+bool printersInstalled()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
 
-QStringList printerChoices() { return QPrinterInfo::availablePrinterNames() << kPdfPrinterName; }
+QStringList printerChoices()
+{
+    return QPrinterInfo::availablePrinterNames() << kPdfPrinterName;
+}
 
 std::shared_ptr<QPrinter> printerNamed(const QString& name)
 {
@@ -62,8 +68,8 @@ DEVMODE devModeOf(const QPrinter& printer, std::int16_t copies, bool collate)
     setFixedText(d.dmDeviceName.data(), CCHDEVICENAME, toAnsi(printerNameOf(printer)));
     d.dmSpecVersion = 0x401;
     d.dmSize = kDevModeSize;
-    d.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_COPIES | DM_PRINTQUALITY
-        | DM_COLOR | DM_DUPLEX | DM_YRESOLUTION | DM_COLLATE | DM_FORMNAME;
+    d.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_COPIES | DM_PRINTQUALITY | DM_COLOR
+        | DM_DUPLEX | DM_YRESOLUTION | DM_COLLATE | DM_FORMNAME;
     const QPageLayout layout = printer.pageLayout();
     d.dmOrientation = layout.orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
     d.dmPaperSize = paperCodeOf(printer);
@@ -75,7 +81,9 @@ DEVMODE devModeOf(const QPrinter& printer, std::int16_t copies, bool collate)
     d.dmPrintQuality = std::int16_t(printer.resolution());
     d.dmYResolution = d.dmPrintQuality;
     d.dmColor = printer.colorMode() == QPrinter::Color ? 2 : 1;
-    d.dmDuplex = printer.duplex() == QPrinter::DuplexLongSide ? 2 : printer.duplex() == QPrinter::DuplexShortSide ? 3 : 1;
+    d.dmDuplex = printer.duplex() == QPrinter::DuplexLongSide ? 2
+        : printer.duplex() == QPrinter::DuplexShortSide       ? 3
+                                                              : 1;
     d.dmCollate = collate ? 1 : 0;
     setFixedText(d.dmFormName.data(), CCHFORMNAME, toAnsi(layout.pageSize().name()));
     return d;
@@ -99,7 +107,7 @@ std::shared_ptr<QPrinter> printerFromDevMode(std::int32_t hDevMode)
         setPaperCode(*printer, d.dmPaperSize);
     if (d.dmFields & DM_ORIENTATION)
         printer->setPageOrientation(d.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
-                                                                         : QPageLayout::Portrait);
+                                                                          : QPageLayout::Portrait);
     if (d.dmFields & DM_PRINTQUALITY)
         setPrintQuality(*printer, d.dmPrintQuality);
     if ((d.dmFields & DM_COPIES) && d.dmCopies > 0)
@@ -123,8 +131,8 @@ void addNoPrinterNote(QWidget& dialog)
     auto* box = qobject_cast<QBoxLayout*>(dialog.layout());
     if (!box || printersInstalled())
         return;
-    auto* note = new QLabel(QStringLiteral("No printer is installed: the document can be printed to a PDF file."),
-                            &dialog);
+    auto* note
+        = new QLabel(QStringLiteral("No printer is installed: the document can be printed to a PDF file."), &dialog);
     note->setObjectName(QStringLiteral("lblNoPrinter"));
     note->setWordWrap(true);
     box->insertWidget(box->count() - 1, note);

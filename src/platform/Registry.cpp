@@ -1,6 +1,6 @@
 #include "platform/Registry.h"
-#include "platform/Seam.h"
 #include "platform/RegistryFile.h"
+#include "platform/Seam.h"
 #include <QStringList>
 #include <cstring>
 

@@ -114,7 +114,7 @@ void valueLine(const QString& line, std::map<QString, RegistryValue>& values)
 
 } // namespace
 
-RegistryFile::RegistryFile(QString path) : mPath(std::move(path)) {}
+RegistryFile::RegistryFile(QString path) : mPath(std::move(path)) { }
 
 QString RegistryFile::defaultPath()
 {

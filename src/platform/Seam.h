@@ -22,7 +22,7 @@ private:
 template <class Interface>
 class ScopedSeam {
 public:
-    explicit ScopedSeam(Interface& replacement) : mPrevious(Seam<Interface>::replace(&replacement)) {}
+    explicit ScopedSeam(Interface& replacement) : mPrevious(Seam<Interface>::replace(&replacement)) { }
     ~ScopedSeam() { Seam<Interface>::replace(mPrevious); }
     ScopedSeam(const ScopedSeam&) = delete;
     ScopedSeam& operator=(const ScopedSeam&) = delete;

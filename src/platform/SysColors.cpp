@@ -4,7 +4,10 @@
 namespace platform {
 
 namespace {
-constexpr std::uint32_t rgb(int r, int g, int b) { return std::uint32_t(r | (g << 8) | (b << 16)); }
+constexpr std::uint32_t rgb(int r, int g, int b)
+{
+    return std::uint32_t(r | (g << 8) | (b << 16));
+}
 
 constexpr std::array<std::uint32_t, 31> kColors{
     rgb(212, 208, 200), // 0 scroll bar

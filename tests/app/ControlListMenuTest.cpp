@@ -55,7 +55,7 @@ TEST_F(ControlListMenuTest, OffersTheQualifierOfTheEntryUnderThePointer)
     const std::pair<QPoint, QStringList> cases[] = {
         {centreOf(0), {"Tick all OldKit entries", "Untick all"}},
         {centreOf(1), {"Tick all MSComctlLib entries", "Untick all"}},
-        {centreOf(3), {"Untick all"}},  // no dot, no qualifier
+        {centreOf(3), {"Untick all"}}, // no dot, no qualifier
         {centreOf(4), {"Tick all R&&D entries", "Untick all"}},
         {belowTheEntries, {"Untick all"}},
     };

@@ -1,28 +1,28 @@
+#include "app/frmTuner.h"
+#include "controls/ControlClasses.h"
+#include "dialogs/frmMsg.h"
+#include "host/files/SettingsStore.h"
+#include "host/intrinsic/ListBox.h"
+#include "host/intrinsic/TextBox.h"
+#include "host/services/WindowHandle.h"
+#include "host/values/Screen.h"
+#include "support/CommandButtons.h"
 #include "support/FailingFileCalls.h"
 #include "support/Files.h"
 #include "support/FolderSnapshot.h"
-#include "support/CommandButtons.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedCommDlg.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "controls/ControlClasses.h"
-#include "app/frmTuner.h"
-#include "dialogs/frmMsg.h"
-#include "host/values/Screen.h"
-#include "host/files/SettingsStore.h"
-#include "host/services/WindowHandle.h"
-#include "host/intrinsic/ListBox.h"
-#include "host/intrinsic/TextBox.h"
-#include <QApplication>
-#include <QDir>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QContextMenuEvent>
-#include <QListWidget>
-#include <QMenu>
+#include <QDir>
 #include <QFile>
-#include <QScrollBar>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -125,8 +125,9 @@ TEST_F(TunerTest, LoadListsTuneRewritesAndListsAgain)
     EXPECT_EQ(files.received[0].Flags, platform::OFN_FILEMUSTEXIST);
     EXPECT_EQ(files.received[0].hwndOwner, host::windowHandle(&tuner));
     EXPECT_EQ(text("txtForm")->Text(), form);
-    EXPECT_EQ(listed(), (QStringList{"OldKit.Gauge ggeLevel", "OldKit.Knob knbGain", "OldKit.Knob knbGain",
-                                     QString::fromLatin1("the transfer \xE9")}));
+    EXPECT_EQ(listed(),
+              (QStringList{"OldKit.Gauge ggeLevel", "OldKit.Knob knbGain", "OldKit.Knob knbGain",
+                           QString::fromLatin1("the transfer \xE9")}));
 
     files.answers.push_back(dir.filePath("NewKit.vbp"));
     click(3);
@@ -134,8 +135,9 @@ TEST_F(TunerTest, LoadListsTuneRewritesAndListsAgain)
     list()->setSelected(0, true);
     list()->setSelected(2, true);
     click(4);
-    EXPECT_EQ(listed(), (QStringList{"NewKit.Gauge ggeLevel", "NewKit.Knob knbGain", "OldKit.Knob knbGain",
-                                     QString::fromLatin1("the transfer \xE9")}));
+    EXPECT_EQ(listed(),
+              (QStringList{"NewKit.Gauge ggeLevel", "NewKit.Knob knbGain", "OldKit.Knob knbGain",
+                           QString::fromLatin1("the transfer \xE9")}));
     EXPECT_FALSE(list()->Selected(0));
     EXPECT_TRUE(text("txtMsg")->Text().contains("Begin NewKit.Knob knbGain\r\n   End\r\n   Begin OldKit.Knob"));
     // The form is shown from the very string the box holds, not a copy.
@@ -331,13 +333,14 @@ TEST_F(TunerTest, AboutShowsAFreshBoxEachTime)
     for (int round = 0; round < 2; ++round) {
         QString seen;
         bool closedByOk = false;
-        ModalDriver<host::Form> person([this](host::Form& f) { return &f != &tuner; }, [&](host::Form& about) {
-            seen = about.Caption();
-            clickMiddleOf(about.control("cmdAction", 0)->widget());
-            closedByOk = !about.isLoaded();
-            if (!closedByOk)
-                about.Unload(); // never leave the test waiting on a modal box
-        });
+        ModalDriver<host::Form> person([this](host::Form& f) { return &f != &tuner; },
+                                       [&](host::Form& about) {
+                                           seen = about.Caption();
+                                           clickMiddleOf(about.control("cmdAction", 0)->widget());
+                                           closedByOk = !about.isLoaded();
+                                           if (!closedByOk)
+                                               about.Unload(); // never leave the test waiting on a modal box
+                                       });
         click(6);
         EXPECT_EQ(seen, "About") << round;
         EXPECT_TRUE(closedByOk) << round;
@@ -371,9 +374,9 @@ TEST_F(TunerTest, IsComposedOfTheProgramsOwnControls)
     EXPECT_EQ(panel->lateGet("Font").toFont()->Name, "MS Sans Serif");
 
     const CommandPlace commands[] = {
-        {4, "Tune", "Tune User Controls", 45, 45, 1005, 330},  {1, "Save", "Save VB Project", 1293, 45, 1005, 330},
+        {4, "Tune", "Tune User Controls", 45, 45, 1005, 330},     {1, "Save", "Save VB Project", 1293, 45, 1005, 330},
         {5, "Help", "Display Instructions", 2541, 45, 1005, 330}, {6, "About", "Program Info", 3789, 45, 1005, 330},
-        {2, "Exit", "Exit program", 5040, 45, 1005, 330},       {0, "", "Load VB Form", -1, 450, 330, 330},
+        {2, "Exit", "Exit program", 5040, 45, 1005, 330},         {0, "", "Load VB Form", -1, 450, 330, 330},
         {3, "", "Select VB Project", -1, 810, 330, 330},
     };
     for (const CommandPlace& c : commands) {
@@ -492,8 +495,9 @@ TEST_F(TunerTest, OpensCentredAtItsMinimumAndReopensWhereItWasClosed)
 TEST_F(TunerTest, TheListScrollsSidewaysToItsWidestEntry)
 {
     const QString wide = dir.filePath("Wide.frm");
-    write(wide, "Begin VB.Form frmWide\r\n   Begin OldKit.Knob k\r\n   End\r\n   Begin OldKit.Knob "
-                + QByteArray(300, 'x') + "\r\n   End\r\nEnd\r\n");
+    write(wide,
+          "Begin VB.Form frmWide\r\n   Begin OldKit.Knob k\r\n   End\r\n   Begin OldKit.Knob " + QByteArray(300, 'x')
+              + "\r\n   End\r\nEnd\r\n");
     tuner.OpenFile(wide);
     auto* view = qobject_cast<QAbstractScrollArea*>(list()->widget());
     ASSERT_NE(view, nullptr);
@@ -519,6 +523,7 @@ TEST_F(TunerTest, TheListsMenuTicksEveryEntryOfOneProjectInOneClick)
 
     text("txtProject")->setText("NewKit");
     click(4);
-    EXPECT_EQ(listed(), (QStringList{"NewKit.Gauge ggeLevel", "NewKit.Knob knbGain", "NewKit.Knob knbGain",
-                                     QString::fromLatin1("the transfer \xE9")}));
+    EXPECT_EQ(listed(),
+              (QStringList{"NewKit.Gauge ggeLevel", "NewKit.Knob knbGain", "NewKit.Knob knbGain",
+                           QString::fromLatin1("the transfer \xE9")}));
 }

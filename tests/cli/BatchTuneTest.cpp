@@ -19,23 +19,26 @@ using namespace testfiles;
 
 namespace {
 
-QString fixture(const QString& name) { return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name; }
+QString fixture(const QString& name)
+{
+    return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name;
+}
 
 // A small project as it comes from Windows: the project file names its
 // members with "\" and in other case than they have on disk.
-const char* const kProjectFile =
-    "Type=Exe\r\n"
-    "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#stdole2.tlb#OLE Automation\r\n"
-    "Form=forms\\LEDGER.frm\r\n"
-    "Form=Forms\\cafe.frm\r\n"
-    "UserControl=controls\\meter.CTL\r\n"
-    "PropertyPage=Pages/MeterPage.pag\r\n"
-    "Designer=Report.dsr\r\n"
-    "Module=Module1; Module1.bas\r\n"
-    "Name=\"Kit\"\r\n"
-    "\r\n"
-    "[MS Transaction Server]\r\n"
-    "Form=not\\a\\member.frm\r\n";
+const char* const kProjectFile
+    = "Type=Exe\r\n"
+      "Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#stdole2.tlb#OLE Automation\r\n"
+      "Form=forms\\LEDGER.frm\r\n"
+      "Form=Forms\\cafe.frm\r\n"
+      "UserControl=controls\\meter.CTL\r\n"
+      "PropertyPage=Pages/MeterPage.pag\r\n"
+      "Designer=Report.dsr\r\n"
+      "Module=Module1; Module1.bas\r\n"
+      "Name=\"Kit\"\r\n"
+      "\r\n"
+      "[MS Transaction Server]\r\n"
+      "Form=not\\a\\member.frm\r\n";
 
 const QStringList kMembers = {"proj/Forms/ledger.frm", "proj/Forms/cafe.frm", "proj/Controls/Meter.ctl",
                               "proj/Pages/MeterPage.pag", "proj/Report.dsr"};
@@ -52,12 +55,15 @@ protected:
         put(path(folder + "/Kit.vbp"), kProjectFile);
         QFile::copy(fixture("ledger.frm"), path(folder + "/Forms/ledger.frm"));
         QFile::copy(fixture("cafe.frm"), path(folder + "/Forms/cafe.frm"));
-        put(path(folder + "/Controls/Meter.ctl"), "VERSION 5.00\r\nBegin VB.UserControl Meter\r\n"
-                                                  "   Begin OldKit.Gauge ggeNeedle\r\n   End\r\nEnd\r\n");
-        put(path(folder + "/Pages/MeterPage.pag"), "VERSION 5.00\r\nBegin VB.PropertyPage MeterPage\r\n"
-                                                   "   Begin OldKit.Knob knbRange\r\n   End\r\nEnd\r\n");
-        put(path(folder + "/Report.dsr"), "VERSION 5.00\r\nBegin {78E93846-85FD-11D0-8487-00A0C90DC8A9} Report\r\n"
-                                          "   Begin OtherKit.Chart chtSales\r\n   End\r\nEnd\r\n");
+        put(path(folder + "/Controls/Meter.ctl"),
+            "VERSION 5.00\r\nBegin VB.UserControl Meter\r\n"
+            "   Begin OldKit.Gauge ggeNeedle\r\n   End\r\nEnd\r\n");
+        put(path(folder + "/Pages/MeterPage.pag"),
+            "VERSION 5.00\r\nBegin VB.PropertyPage MeterPage\r\n"
+            "   Begin OldKit.Knob knbRange\r\n   End\r\nEnd\r\n");
+        put(path(folder + "/Report.dsr"),
+            "VERSION 5.00\r\nBegin {78E93846-85FD-11D0-8487-00A0C90DC8A9} Report\r\n"
+            "   Begin OtherKit.Chart chtSales\r\n   End\r\nEnd\r\n");
     }
 
     Snapshot snapshot() const { return snapshotOf(mDir.path()); }
@@ -68,7 +74,8 @@ protected:
     {
         Snapshot results;
         for (const QString& member : kMembers) {
-            const CliRun single = run({"tune", member, "--project", "NewKit", "--qualifier", "OldKit", "-o", "single.out"});
+            const CliRun single
+                = run({"tune", member, "--project", "NewKit", "--qualifier", "OldKit", "-o", "single.out"});
             results.insert(member, single.status == 0 ? contentOf(path("single.out")) : contentOf(path(member)));
             QFile::remove(path("single.out"));
         }
@@ -85,18 +92,21 @@ TEST_F(BatchTuneTest, AProjectRunGivesWhatSingleFileRunsGive)
     EXPECT_NE(expected["proj/Controls/Meter.ctl"], originals["proj/Controls/Meter.ctl"]);
     EXPECT_EQ(expected["proj/Report.dsr"], originals["proj/Report.dsr"]);
 
-    const CliRun toFolder = run({"tune", "--vbp", "proj/Kit.vbp", "--qualifier", "OldKit", "--project", "NewKit", "-d", "out"});
+    const CliRun toFolder
+        = run({"tune", "--vbp", "proj/Kit.vbp", "--qualifier", "OldKit", "--project", "NewKit", "-d", "out"});
     EXPECT_EQ(toFolder.status, 1) << "the output folder must exist";
     EXPECT_TRUE(toFolder.err.contains("no folder out")) << toFolder.err.toStdString();
     QDir(mDir.path()).mkdir("out");
-    const CliRun copied = run({"tune", "--vbp", "proj/Kit.vbp", "--qualifier", "OldKit", "--project", "NewKit", "-d", "out"});
+    const CliRun copied
+        = run({"tune", "--vbp", "proj/Kit.vbp", "--qualifier", "OldKit", "--project", "NewKit", "-d", "out"});
     ASSERT_EQ(copied.status, 0) << copied.err.toStdString();
     for (const QString& member : kMembers) {
         EXPECT_EQ(contentOf(path("out/" + member.mid(5))), expected[member]) << member.toStdString();
         EXPECT_EQ(contentOf(path(member)), originals[member]) << member.toStdString();
     }
 
-    const CliRun inPlace = run({"tune", "--vbp", "proj/Kit.vbp", "--qualifier", "OldKit", "--project", "NewKit", "--in-place"});
+    const CliRun inPlace
+        = run({"tune", "--vbp", "proj/Kit.vbp", "--qualifier", "OldKit", "--project", "NewKit", "--in-place"});
     ASSERT_EQ(inPlace.status, 0) << inPlace.err.toStdString();
     for (const QString& member : kMembers)
         EXPECT_EQ(contentOf(path(member)), expected[member]) << member.toStdString();
@@ -153,7 +163,8 @@ TEST_F(BatchTuneTest, AFailureInAnyFileLeavesEveryFileAsItWas)
          "cannot read proj/Forms/folder.frm: Is a directory"},
         {old + QStringList{"proj/Forms/ledger.frm", "proj/Forms/readonly.frm", "--in-place"},
          "cannot write proj/Forms/readonly.frm: The file is read-only"},
-        {old + QStringList{"--vbp", "proj/Kit.vbp", "-d", "out"}, "cannot write out/Pages/MeterPage.pag: Is a directory"},
+        {old + QStringList{"--vbp", "proj/Kit.vbp", "-d", "out"},
+         "cannot write out/Pages/MeterPage.pag: Is a directory"},
         {old + QStringList{"proj/Forms/cafe.frm", "other/Forms/cafe.frm", "-d", "out"},
          "proj/Forms/cafe.frm and other/Forms/cafe.frm would both be written to out/cafe.frm"},
         {{"proj/Forms/cafe.frm", "proj/Forms/ledger.frm", "--in-place", "--qualifier", "Nobody"},
@@ -172,7 +183,8 @@ TEST_F(BatchTuneTest, AFailureInAnyFileLeavesEveryFileAsItWas)
 TEST_F(BatchTuneTest, ADryRunWritesNothingAndItsDiffAppliesWithPatch)
 {
     const Snapshot before = snapshot();
-    const QStringList tune = {"tune", "--vbp", "proj/Kit.vbp", "--qualifier", "OldKit", "--project", "NewKit", "--in-place"};
+    const QStringList tune
+        = {"tune", "--vbp", "proj/Kit.vbp", "--qualifier", "OldKit", "--project", "NewKit", "--in-place"};
     const CliRun dry = run(tune + QStringList{"--dry-run", "--diff"});
     ASSERT_EQ(dry.status, 0) << dry.err.toStdString();
     EXPECT_TRUE(dry.err.endsWith("dry run: 4 of 5 files would change; nothing written\n")) << dry.err.toStdString();
@@ -213,14 +225,16 @@ TEST_F(BatchTuneTest, EveryMemberOfTheProjectFileMustBeFoundFirst)
         EXPECT_EQ(changes(before, after), "");
     }
     put(path("proj/Kit.vbp"), "Type=Exe\r\nName=\"Kit\"\r\n");
-    EXPECT_TRUE(run({"list", "--vbp", "proj/Kit.vbp"}).err.contains("names no form, user control, property page or designer"));
+    EXPECT_TRUE(
+        run({"list", "--vbp", "proj/Kit.vbp"}).err.contains("names no form, user control, property page or designer"));
 }
 
 TEST_F(BatchTuneTest, ListingSeveralFilesNamesEachAsGrepDoes)
 {
     const CliRun lines = run({"list", "proj/Pages/MeterPage.pag", "proj/Forms/gone.frm", "proj/Controls/Meter.ctl"});
     EXPECT_EQ(lines.status, 1);
-    EXPECT_EQ(lines.out, "proj/Pages/MeterPage.pag:1: OldKit.Knob knbRange\nproj/Controls/Meter.ctl:1: OldKit.Gauge ggeNeedle\n");
+    EXPECT_EQ(lines.out,
+              "proj/Pages/MeterPage.pag:1: OldKit.Knob knbRange\nproj/Controls/Meter.ctl:1: OldKit.Gauge ggeNeedle\n");
     EXPECT_EQ(lines.err, "quorvel: cannot read proj/Forms/gone.frm: No such file or directory\n");
 
     const CliRun json = run({"list", "--json", "--vbp", "proj/Kit.vbp"});
@@ -243,7 +257,8 @@ TEST_F(BatchTuneTest, ARelativeProjectFileGivesTheBareName)
     put(path("NewKit.vbp"), "");
     put(path("sub/NewKit.vbp"), "");
     for (const QString& projectFile : QStringList{"NewKit.vbp", "./NewKit.vbp", "sub/NewKit.vbp", path("NewKit.vbp")}) {
-        const CliRun r = run({"tune", "proj/Pages/MeterPage.pag", "--project-file", projectFile, "--all", "-o", "out.pag"});
+        const CliRun r
+            = run({"tune", "proj/Pages/MeterPage.pag", "--project-file", projectFile, "--all", "-o", "out.pag"});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_EQ(r.err, "line 3: OldKit.Knob knbRange -> NewKit.Knob knbRange\n") << projectFile.toStdString();
     }

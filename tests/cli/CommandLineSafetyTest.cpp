@@ -75,8 +75,10 @@ TEST_F(CommandLineSafetyTest, RefusedTargetsChangeNothing)
     } cases[] = {
         {{"tune", "f.frm", "--project", "N", "--all", "-o", "pipe.frm"}, "Not a regular file"},
         {{"tune", "f.frm", "--project", "N", "--all", "-o", "/dev/null"}, "Not a regular file"},
-        {{"tune", "f.frm", "--project", "N", "--all", "-o", "f.frx", "--copy-frx"}, "f.frx: it is the companion of f.frm"},
-        {{"tune", "f.frm", "--project", "N", "--all", "-o", "h.frx", "--copy-frx"}, "h.frx: it is the companion of h.frx"},
+        {{"tune", "f.frm", "--project", "N", "--all", "-o", "f.frx", "--copy-frx"},
+         "f.frx: it is the companion of f.frm"},
+        {{"tune", "f.frm", "--project", "N", "--all", "-o", "h.frx", "--copy-frx"},
+         "h.frx: it is the companion of h.frx"},
         {{"tune", "f.frm", "--project", "N", "--all", "-o", "pipe.frm", "--copy-frx"}, "cannot write pipe.frm"},
         {{"tune", "g.frm", "--project", "N", "--all", "-o", "out.frm", "--copy-frx"}, "no companion file g.frx"},
     };
@@ -85,7 +87,7 @@ TEST_F(CommandLineSafetyTest, RefusedTargetsChangeNothing)
         EXPECT_EQ(r.status, 1) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
     }
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat("/dev/null", &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
     EXPECT_EQ(contentOf(path("f.frx")), "companion");
@@ -98,7 +100,7 @@ TEST_F(CommandLineSafetyTest, InPlaceKeepsPermissionBits)
     ASSERT_EQ(::chmod(path("f.frm").toLocal8Bit().constData(), 0640), 0);
     const testcli::CliRun r = run({"tune", "f.frm", "--project", "N", "--all", "--in-place"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(path("f.frm").toLocal8Bit().constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_TRUE(contentOf(path("f.frm")).contains("N.Knob"));
@@ -127,8 +129,9 @@ TEST_F(CommandLineSafetyTest, NamesTheLocaleCannotReadStillOpen)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, kForm.constData(), kForm.size()), kForm.size());
     ::close(fd);
-    const testcli::CliRun r = runWith(mDir.path(), {"-c", R"sh(exec "$0" list "$(printf 'caf\351.frm')")sh", QUORVEL_CLI_PATH},
-                                      QProcessEnvironment::systemEnvironment(), {}, "/bin/sh");
+    const testcli::CliRun r
+        = runWith(mDir.path(), {"-c", R"sh(exec "$0" list "$(printf 'caf\351.frm')")sh", QUORVEL_CLI_PATH},
+                  QProcessEnvironment::systemEnvironment(), {}, "/bin/sh");
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "1: OldKit.Knob knbGain\n");
     const testcli::CliRun loop = [&] {
@@ -221,6 +224,7 @@ TEST(WindowStart, WithoutADisplayOneLineAndStatusOne)
     QTemporaryDir folder;
     const testcli::CliRun r = runWith(folder.path(), {}, environment);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "quorvel: cannot open the window: no display is available "
-                     "(set DISPLAY, or see quorvel --help for the command line)\n");
+    EXPECT_EQ(r.err,
+              "quorvel: cannot open the window: no display is available "
+              "(set DISPLAY, or see quorvel --help for the command line)\n");
 }

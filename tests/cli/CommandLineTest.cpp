@@ -17,7 +17,10 @@ using namespace testfiles;
 
 namespace {
 
-QString fixture(const QString& name) { return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name; }
+QString fixture(const QString& name)
+{
+    return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name;
+}
 
 class CommandLineTest : public testcli::CliTest {
 protected:
@@ -45,8 +48,9 @@ TEST_F(CommandLineTest, ListJsonKeepsEveryCharacter)
     QStringList texts;
     for (const QJsonValue& v : entries)
         texts << v.toString();
-    EXPECT_EQ(texts, QStringList({"OldKit.Knob knbVol ", "OldKit.Knob knbVol ", "MSComctlLib.ImageList imlIcons",
-                                  QStringLiteral("OldKit.Gauge gge\u00c4rger"), "here"}));
+    EXPECT_EQ(texts,
+              QStringList({"OldKit.Knob knbVol ", "OldKit.Knob knbVol ", "MSComctlLib.ImageList imlIcons",
+                           QStringLiteral("OldKit.Gauge gge\u00c4rger"), "here"}));
 }
 
 TEST_F(CommandLineTest, TuneTicksWritesByteForByteAndReportsEachRewrite)
@@ -57,8 +61,9 @@ TEST_F(CommandLineTest, TuneTicksWritesByteForByteAndReportsEachRewrite)
     expected.replace("OldKit.Gauge", "NewKit.Gauge");
     expected.replace(expected.indexOf("OldKit.Knob"), 6, "NewKit");
     EXPECT_EQ(contentOf(path("out.frm")), expected);
-    EXPECT_EQ(r.err, "line 3: OldKit.Gauge ggeLevel -> NewKit.Gauge ggeLevel\n"
-                     "line 6: OldKit.Knob knbGain -> NewKit.Knob knbGain\n");
+    EXPECT_EQ(r.err,
+              "line 3: OldKit.Gauge ggeLevel -> NewKit.Gauge ggeLevel\n"
+              "line 6: OldKit.Knob knbGain -> NewKit.Knob knbGain\n");
     EXPECT_EQ(contentOf(path("ledger.frm")), contentOf(fixture("ledger.frm")));
 }
 
@@ -84,10 +89,13 @@ TEST_F(CommandLineTest, TuneChoosesEntriesByQualifierOrAll)
 // matches its byte, one the code page lacks matches nothing.
 TEST_F(CommandLineTest, QualifierBeyondAsciiMatchesTheFormsOwnBytes)
 {
-    put(path("umlaut.frm"), host::CodePage::encode(QStringLiteral("Begin \u00dcber.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
-    CliRun r = run({"tune", "umlaut.frm", "--project", "Neu", "--qualifier", QStringLiteral("\u00dcber"), "-o", "out.frm"});
+    put(path("umlaut.frm"),
+        host::CodePage::encode(QStringLiteral("Begin \u00dcber.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
+    CliRun r
+        = run({"tune", "umlaut.frm", "--project", "Neu", "--qualifier", QStringLiteral("\u00dcber"), "-o", "out.frm"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(contentOf(path("out.frm")), host::CodePage::encode(QStringLiteral("Begin Neu.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
+    EXPECT_EQ(contentOf(path("out.frm")),
+              host::CodePage::encode(QStringLiteral("Begin Neu.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
     EXPECT_EQ(r.err, QStringLiteral("line 1: \u00dcber.Knob k -> Neu.Knob k\n"));
     r = run({"tune", "umlaut.frm", "--project", "Neu", "--qualifier", QStringLiteral("\u03a9ber"), "-o", "none.frm"});
     EXPECT_EQ(r.status, 1);
@@ -97,8 +105,7 @@ TEST_F(CommandLineTest, QualifierBeyondAsciiMatchesTheFormsOwnBytes)
 TEST_F(CommandLineTest, EmptyProjectNameIsStatusTwoAndWritesNothing)
 {
     const QStringList empties[] = {
-        {"--project", ""},
-        {"--project-file", path("ab")},  // a name part too short for an extension
+        {"--project", ""}, {"--project-file", path("ab")}, // a name part too short for an extension
     };
     put(path("ab"), "");
     for (const QStringList& project : empties) {
@@ -127,10 +134,14 @@ TEST_F(CommandLineTest, BadInputFailsClearlyAndLeavesFilesAlone)
         {{"tune", "ledger.frm", "--project", "\u0416", "--all", "-o", "out.frm"}, 1, "U+0416"},
         {{"tune", "ledger.frm", "--project", "N", "--all", "-o", "dir.frm"}, 1, "cannot write dir.frm"},
         {{"tune", "ledger.frm", "--project", "N", "--all", "-o", "no/out.frm"}, 1, "cannot write no/out.frm"},
-        {{"tune", "ledger.frm", "--project", "N", "--all", "-o", "out.frm", "--copy-frx"}, 1, "no companion file ledger.frx"},
+        {{"tune", "ledger.frm", "--project", "N", "--all", "-o", "out.frm", "--copy-frx"},
+         1,
+         "no companion file ledger.frx"},
         {{"tune", "ledger.frm", "--project", "N", "--all"}, 64, "give one of -o OUT.frm, -d OUTDIR or --in-place"},
         {{"tune", "ledger.frm", "--project", "N", "--all", "--tick", "1", "--in-place"}, 64, "give one of"},
-        {{"tune", "ledger.frm", "--project", "N", "--project-file", "a.vbp", "--all", "--in-place"}, 64, "either --project"},
+        {{"tune", "ledger.frm", "--project", "N", "--project-file", "a.vbp", "--all", "--in-place"},
+         64,
+         "either --project"},
         {{"tune", "ledger.frm", "--project"}, 64, "option --project needs a value"},
         {{"list", "--all", "ledger.frm"}, 64, "option --all does not apply to list"},
         {{"list", "--bogus", "ledger.frm"}, 64, "unknown option --bogus"},
@@ -155,7 +166,8 @@ TEST_F(CommandLineTest, CopyFrxPutsTheCompanionBesideTheResult)
         binary.append(char(b));
     put(path("ledger.frx"), binary);
     QDir(mDir.path()).mkdir("moved");
-    const CliRun r = run({"tune", "ledger.frm", "--project", "N", "--tick", "2", "-o", "moved/ledger2.frm", "--copy-frx"});
+    const CliRun r
+        = run({"tune", "ledger.frm", "--project", "N", "--tick", "2", "-o", "moved/ledger2.frm", "--copy-frx"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(contentOf(path("moved/ledger2.frx")), binary);
 
@@ -183,7 +195,8 @@ TEST_F(CommandLineTest, RealFormsListAndTuneAsTheLogicDoes)
     for (const QString& form : {
              QStringLiteral("kinwang6632__vb6__CDR__Login.frm"),
              QStringLiteral("Wolftein__Alkon-VB6__Client__CODIGO__frmMain.frm"),
-             QStringLiteral("Planet-Source-Code__rick-ilyasov-digital-clock-display-activex-control__1-44620__7_segment_display__TestForm.frm"),
+             QStringLiteral("Planet-Source-Code__rick-ilyasov-digital-clock-display-activex-control__1-44620__7_"
+                            "segment_display__TestForm.frm"),
              QStringLiteral("jpimbert__VBAToolKit__Source__ConfProd__vtkWaitForm.frm"),
          }) {
         ASSERT_TRUE(QFile::copy(corpus.filePath(form), path("real.frm"))) << form.toStdString();

@@ -18,7 +18,8 @@ TEST(JsonText, EscapesEveryByteAsQJsonDocumentDoes)
     for (const QByteArray& bytes : cases) {
         QByteArray ours;
         cli::JsonText::appendString(ours, bytes);
-        const QByteArray theirs = QJsonDocument(QJsonArray{host::CodePage::decode(bytes)}).toJson(QJsonDocument::Compact);
+        const QByteArray theirs
+            = QJsonDocument(QJsonArray{host::CodePage::decode(bytes)}).toJson(QJsonDocument::Compact);
         EXPECT_EQ('[' + ours + ']', theirs) << bytes.toHex().toStdString();
     }
 }

@@ -13,7 +13,10 @@ namespace {
 
 class PropertyCommandTest : public testcli::CliTest {
 protected:
-    void SetUp() override { QFile::copy(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/designed.frm"), path("designed.frm")); }
+    void SetUp() override
+    {
+        QFile::copy(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/designed.frm"), path("designed.frm"));
+    }
 };
 
 } // namespace
@@ -66,7 +69,8 @@ TEST_F(PropertyCommandTest, ABadValueFailsWithTheControlsErrorAndWritesNothing)
 TEST(PropertyCommandShown, PrintsValuesAsAFormFileWouldHoldThem)
 {
     using cli::PropertyCommand;
-    EXPECT_EQ(PropertyCommand::shown(host::Variant("a \"b\"\r\nc\rd")), "\"a \"\"b\"\"\" & vbCrLf & \"c\" & vbCr & \"d\"");
+    EXPECT_EQ(PropertyCommand::shown(host::Variant("a \"b\"\r\nc\rd")),
+              "\"a \"\"b\"\"\" & vbCrLf & \"c\" & vbCr & \"d\"");
     EXPECT_EQ(PropertyCommand::shown(host::Variant(true)), "True");
     EXPECT_EQ(PropertyCommand::shown(host::Variant(std::int16_t(-3))), "-3");
     auto font = host::StdFont::create("Arial", 9.75);

@@ -6,7 +6,10 @@
 
 namespace {
 
-QString fixture(const QString& name) { return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name; }
+QString fixture(const QString& name)
+{
+    return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name;
+}
 
 // More than a handful of colours: the form's background with drawn controls on it.
 int colourCount(const QImage& image)
@@ -18,7 +21,7 @@ int colourCount(const QImage& image)
     return int(colours.size());
 }
 
-class RenderCommand : public testcli::CliTest {};
+class RenderCommand : public testcli::CliTest { };
 
 TEST_F(RenderCommand, APngOfTheClientAreaWithItsControls)
 {
@@ -26,7 +29,7 @@ TEST_F(RenderCommand, APngOfTheClientAreaWithItsControls)
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QImage image(path("form.png"));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(312, 206)); // 4680 x 3090 twips
+    EXPECT_EQ(image.size(), QSize(312, 206));                      // 4680 x 3090 twips
     EXPECT_EQ(QColor(image.pixel(1, 100)), QColor(255, 255, 192)); // the form's own back colour
     EXPECT_GT(colourCount(image), 8);
     // The unknown control's placeholder stands where the file puts it, and

@@ -93,7 +93,8 @@ TEST_F(WriteFaultTest, ALargeFormFailingHalfWayChangesNothing)
     QByteArray form = "VERSION 5.00\r\nBegin VB.Form f\r\n";
     QByteArray expected = form;
     for (int i = 0; i < 20000; ++i) {
-        const QByteArray line = "   Begin OldKit.Knob knbGain" + QByteArray::number(i) + "\r\n      Index = 1\r\n   End\r\n";
+        const QByteArray line
+            = "   Begin OldKit.Knob knbGain" + QByteArray::number(i) + "\r\n      Index = 1\r\n   End\r\n";
         form += line;
         expected += QByteArray(line).replace("OldKit", "N");
     }
@@ -109,6 +110,7 @@ TEST_F(WriteFaultTest, ALargeFormFailingHalfWayChangesNothing)
     }
     EXPECT_EQ(changes(before, snapshotOf(mDir.path())), "");
     QString err;
-    ASSERT_EQ(run({"tune", "f.frm", "--project", "N", "--all", "--in-place"}, err), cli::CommandLine::Ok) << err.toStdString();
+    ASSERT_EQ(run({"tune", "f.frm", "--project", "N", "--all", "--in-place"}, err), cli::CommandLine::Ok)
+        << err.toStdString();
     EXPECT_EQ(contentOf(path("f.frm")), expected);
 }

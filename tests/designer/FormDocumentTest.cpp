@@ -1,3 +1,4 @@
+#include "designer/FormDocument.h"
 #include "controls/ControlClasses.h"
 #include "controls/border/LumBorder.h"
 #include "controls/button/LumButton.h"
@@ -5,12 +6,11 @@
 #include "controls/formpos/LumFormPos.h"
 #include "controls/panel/LumPanel.h"
 #include "controls/splitter/LumSplitter.h"
-#include "designer/FormDocument.h"
 #include "designer/FrxFile.h"
-#include "host/forms/ControlRegistry.h"
-#include "host/values/StdFont.h"
 #include "host/files/TextFile.h"
+#include "host/forms/ControlRegistry.h"
 #include "host/forms/UserControl.h"
+#include "host/values/StdFont.h"
 #include "host/values/VbError.h"
 #include "support/Files.h"
 #include <QBuffer>
@@ -23,7 +23,10 @@ using designer::FrxFile;
 
 namespace {
 
-QString fixture(const QString& name) { return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name; }
+QString fixture(const QString& name)
+{
+    return QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/") + name;
+}
 
 class Designing : public testing::Test {
 protected:
@@ -163,7 +166,13 @@ TEST_F(Designing, RefusesWhatItCannotCreate)
 
 TEST(FrxFile, ReadsTheRecordLayoutsAndAppendsBehindThem)
 {
-    FrxFile frx(QByteArray("\x03" "abc" "\xFF\x02\x00" "de" "\x02\x00\x00\x00" "fg", 15));
+    FrxFile frx(QByteArray("\x03"
+                           "abc"
+                           "\xFF\x02\x00"
+                           "de"
+                           "\x02\x00\x00\x00"
+                           "fg",
+                           15));
     EXPECT_EQ(frx.text(0), "abc");
     EXPECT_EQ(frx.text(4), "de");
     EXPECT_EQ(frx.text(9), "fg");

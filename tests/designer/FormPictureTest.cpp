@@ -1,6 +1,6 @@
+#include "designer/FormPicture.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
-#include "designer/FormPicture.h"
 #include "host/forms/Control.h"
 #include "host/forms/Form.h"
 #include "support/Corpus.h"
@@ -18,8 +18,8 @@ QSize clientSizeOf(const QString& path)
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(f.readAll());
     const auto value = [&](const char* key, double fallback) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("\\n\\s*%1\\s*=\\s*(\\d+)").arg(QLatin1String(key))).match(text);
+        const QRegularExpressionMatch m
+            = QRegularExpression(QStringLiteral("\\n\\s*%1\\s*=\\s*(\\d+)").arg(QLatin1String(key))).match(text);
         return m.hasMatch() ? m.captured(1).toDouble() : fallback;
     };
     return {int(std::lround(value("ClientWidth", 4800) / 15)), int(std::lround(value("ClientHeight", 3600) / 15))};

@@ -1,13 +1,13 @@
+#include "designer/FormPrinter.h"
 #include "controls/ControlClasses.h"
 #include "designer/DesignerWindow.h"
 #include "designer/FormDocument.h"
-#include "designer/FormPrinter.h"
 #include "designer/SelectionOverlay.h"
 #include "host/forms/Form.h"
 #include "host/services/Printer.h"
-#include "platform/Seam.h"
 #include "platform/DeviceContext.h"
 #include "platform/PrinterSettings.h"
+#include "platform/Seam.h"
 #include "support/PdfInfo.h"
 #include "support/ScriptedCommDlg.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -76,10 +76,10 @@ TEST_F(DesignerPrinting, PrintsTheFormOnOnePageOfThePrinterOrFileChosen)
     ASSERT_TRUE(info.read);
     EXPECT_EQ(info.pages, 1);
     EXPECT_EQ(info.paper, "A5") << info.text.toStdString();
-    EXPECT_GT(info.points.width(), info.points.height()); // landscape
+    EXPECT_GT(info.points.width(), info.points.height());                    // landscape
     EXPECT_EQ(host::Printer::instance()->Orientation(), DMORIENT_LANDSCAPE); // the choice reaches the printer object
-    EXPECT_FALSE(printerOfDC(script.prints.last().hDC)); // the device context was released
-    EXPECT_TRUE(w.overlay().isVisible()); // the selection is back once printed
+    EXPECT_FALSE(printerOfDC(script.prints.last().hDC));                     // the device context was released
+    EXPECT_TRUE(w.overlay().isVisible());                                    // the selection is back once printed
     EXPECT_EQ(w.overlay().selection().size(), 1u);
     EXPECT_TRUE(boxes.shown.empty());
 }

@@ -1,28 +1,28 @@
+#include "dialogs/frmAbout.h"
 #include "controls/ControlClasses.h"
 #include "controls/border/LumBorder.h"
 #include "controls/button/LumButton.h"
 #include "controls/formpos/LumFormPos.h"
-#include "dialogs/frmAbout.h"
-#include "host/services/App.h"
+#include "host/files/SettingsStore.h"
 #include "host/forms/ControlRegistry.h"
+#include "host/intrinsic/Image.h"
+#include "host/intrinsic/Label.h"
+#include "host/services/App.h"
 #include "host/services/MessageBoxes.h"
 #include "host/services/ProgramStarter.h"
 #include "host/values/Screen.h"
-#include "host/files/SettingsStore.h"
-#include "host/intrinsic/Image.h"
-#include "host/intrinsic/Label.h"
 #include "platform/Registry.h"
 #include "platform/RegistryFile.h"
+#include "support/CommandButtons.h"
+#include "support/ModalDriver.h"
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include "support/CommandButtons.h"
-#include "support/ModalDriver.h"
 
 using dialogs::frmAbout;
 
@@ -98,10 +98,9 @@ TEST_F(About, LoadShowsTheApplicationsDataInTheDesignedWindow)
     EXPECT_EQ(caption(about, "lblProgramName"), host::App::Title());
     EXPECT_EQ(caption(about, "lblDescriotion"), host::App::FileDescription());
     EXPECT_EQ(caption(about, "lblCopyRight"), host::App::LegalCopyright());
-    EXPECT_EQ(caption(about, "lblVersion"), QStringLiteral("Version %1.%2.%3")
-                                                .arg(host::App::Major())
-                                                .arg(host::App::Minor())
-                                                .arg(host::App::Revision()));
+    EXPECT_EQ(
+        caption(about, "lblVersion"),
+        QStringLiteral("Version %1.%2.%3").arg(host::App::Major()).arg(host::App::Minor()).arg(host::App::Revision()));
     EXPECT_TRUE(caption(about, "lblVersion").contains(QRegularExpression("^Version \\d+\\.\\d+\\.\\d+$")));
 
     EXPECT_EQ(about.ScaleWidth(), 6915); // every control fits inside
@@ -117,10 +116,10 @@ TEST_F(About, LoadShowsTheApplicationsDataInTheDesignedWindow)
         int index;
         QRectF place;
     } places[] = {
-        {"Image1", -1, {0, 0, 3540, 2400}},          {"lblProgramName", -1, {2880, 0, 3990, 285}},
-        {"lblVersion", -1, {3555, 765, 3360, 240}},  {"lblDescriotion", -1, {2925, 1485, 3990, 870}},
-        {"LumBorder1", -1, {-45, 2385, 6945, 60}},   {"lblCopyRight", -1, {0, 2475, 6900, 375}},
-        {"cmdAction", 0, {1530, 2970, 1500, 375}},   {"cmdAction", 1, {3870, 2970, 1500, 375}},
+        {"Image1", -1, {0, 0, 3540, 2400}},         {"lblProgramName", -1, {2880, 0, 3990, 285}},
+        {"lblVersion", -1, {3555, 765, 3360, 240}}, {"lblDescriotion", -1, {2925, 1485, 3990, 870}},
+        {"LumBorder1", -1, {-45, 2385, 6945, 60}},  {"lblCopyRight", -1, {0, 2475, 6900, 375}},
+        {"cmdAction", 0, {1530, 2970, 1500, 375}},  {"cmdAction", 1, {3870, 2970, 1500, 375}},
     };
     for (const auto& p : places) {
         SCOPED_TRACE(p.name);
@@ -201,13 +200,14 @@ TEST_F(About, OkEndsTheModalShowAndSystemInfoStartsTheTool)
                             "\"PATH\"=\"/opt/sys info/msinfo\"\n"));
     frmAbout about;
     bool wasShown = false;
-    ModalDriver<frmAbout> person([](frmAbout&) { return true; }, [&](frmAbout&) {
-        wasShown = about.isVisible();
-        about.controlAs<controls::LumButton>("cmdAction", 1)->AutoClick();
-        about.controlAs<controls::LumButton>("cmdAction", 0)->AutoClick();
-        if (about.isLoaded())
-            about.Unload(); // never leave a test waiting
-    });
+    ModalDriver<frmAbout> person([](frmAbout&) { return true; },
+                                 [&](frmAbout&) {
+                                     wasShown = about.isVisible();
+                                     about.controlAs<controls::LumButton>("cmdAction", 1)->AutoClick();
+                                     about.controlAs<controls::LumButton>("cmdAction", 0)->AutoClick();
+                                     if (about.isLoaded())
+                                         about.Unload(); // never leave a test waiting
+                                 });
     about.Show(host::vb::Modal);
     EXPECT_TRUE(wasShown);
     EXPECT_FALSE(about.isLoaded());
@@ -229,10 +229,18 @@ TEST_F(About, StartSysInfoFollowsTheTwoLookupsOrSaysItIsUnavailable)
         QStringList started;
         bool unavailable;
     } cases[] = {
-        {"the tool's own path", pathKey + "\"PATH\"=\"/usr/bin/sysinfo\"\n" + location, true, true,
-         {"/usr/bin/sysinfo"}, false},
-        {"its path fails to start", pathKey + "\"PATH\"=\"/usr/bin/sysinfo\"\n", false, false,
-         {"/usr/bin/sysinfo"}, true},
+        {"the tool's own path",
+         pathKey + "\"PATH\"=\"/usr/bin/sysinfo\"\n" + location,
+         true,
+         true,
+         {"/usr/bin/sysinfo"},
+         false},
+        {"its path fails to start",
+         pathKey + "\"PATH\"=\"/usr/bin/sysinfo\"\n",
+         false,
+         false,
+         {"/usr/bin/sysinfo"},
+         true},
         {"a path that is no text is empty", pathKey + "\"PATH\"=hex:2f,62,69,6e\n", false, true, {}, true},
         {"the tool in the shared folder", location, true, true, {toolFolder() + "/MSINFO32.EXE"}, false},
         {"a shared folder without it", location, false, true, {}, true},
@@ -256,8 +264,7 @@ TEST_F(About, StartSysInfoFollowsTheTwoLookupsOrSaysItIsUnavailable)
 
         about.StartSysInfo();
         EXPECT_EQ(starter.started, c.started);
-        EXPECT_EQ(boxes.shown, c.unavailable ? QStringList{kUnavailable + "|0|" + host::App::Title()}
-                                             : QStringList{});
+        EXPECT_EQ(boxes.shown, c.unavailable ? QStringList{kUnavailable + "|0|" + host::App::Title()} : QStringList{});
     }
 }
 

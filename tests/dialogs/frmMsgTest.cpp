@@ -1,11 +1,11 @@
-#include "controls/ControlClasses.h"
 #include "dialogs/frmMsg.h"
+#include "controls/ControlClasses.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/TextBox.h"
-#include <QApplication>
-#include <QTest>
 #include "support/CommandButtons.h"
 #include "support/ModalDriver.h"
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using dialogs::frmMsg;
@@ -33,31 +33,33 @@ Seen showAndPress(frmMsg& dialog, std::vector<Qt::Key> keys)
 {
     Seen seen;
     // Keys count from the moment the start-up timer has put the focus in place.
-    ModalDriver<frmMsg> person([](frmMsg& d) { return !d.control("tmrStart")->Enabled(); }, [&](frmMsg&) {
-        seen.caption = dialog.Caption();
-        seen.okVisible = dialog.control("cmdAction", 0)->Visible();
-        seen.yesVisible = dialog.control("cmdAction", 1)->Visible();
-        seen.noVisible = dialog.control("cmdAction", 2)->Visible();
-        seen.yesCaption = dialog.control("cmdAction", 1)->lateGet("Caption").toString();
-        seen.noCaption = dialog.control("cmdAction", 2)->lateGet("Caption").toString();
-        auto* txt = dialog.control("txtMsg");
-        seen.message = QRectF(txt->Left(), txt->Top(), txt->Width(), txt->Height());
-        seen.messageTextWidth = dialog.TextWidth(dialog.Message());
-        seen.messageTextHeight = dialog.TextHeight(dialog.Message());
-        seen.questionPicture = dialog.controlAs<host::Image>("imgExclamatin")->Picture()
-            == dialog.controlAs<host::Image>("imgQuestion")->Picture();
-        for (Qt::Key k : keys) {
-            if (!dialog.isLoaded())
-                break;
-            QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == &dialog
-                ? QApplication::focusWidget()
-                : dialog.control("txtFocus")->widget();
-            QTest::keyClick(target, k);
-        }
-        seen.closedByKeys = !dialog.isLoaded();
-        if (dialog.isLoaded())
-            dialog.Unload(); // never leave a test waiting
-    });
+    ModalDriver<frmMsg> person([](frmMsg& d) { return !d.control("tmrStart")->Enabled(); },
+                               [&](frmMsg&) {
+                                   seen.caption = dialog.Caption();
+                                   seen.okVisible = dialog.control("cmdAction", 0)->Visible();
+                                   seen.yesVisible = dialog.control("cmdAction", 1)->Visible();
+                                   seen.noVisible = dialog.control("cmdAction", 2)->Visible();
+                                   seen.yesCaption = dialog.control("cmdAction", 1)->lateGet("Caption").toString();
+                                   seen.noCaption = dialog.control("cmdAction", 2)->lateGet("Caption").toString();
+                                   auto* txt = dialog.control("txtMsg");
+                                   seen.message = QRectF(txt->Left(), txt->Top(), txt->Width(), txt->Height());
+                                   seen.messageTextWidth = dialog.TextWidth(dialog.Message());
+                                   seen.messageTextHeight = dialog.TextHeight(dialog.Message());
+                                   seen.questionPicture = dialog.controlAs<host::Image>("imgExclamatin")->Picture()
+                                       == dialog.controlAs<host::Image>("imgQuestion")->Picture();
+                                   for (Qt::Key k : keys) {
+                                       if (!dialog.isLoaded())
+                                           break;
+                                       QWidget* target = QApplication::focusWidget()
+                                               && QApplication::focusWidget()->window() == &dialog
+                                           ? QApplication::focusWidget()
+                                           : dialog.control("txtFocus")->widget();
+                                       QTest::keyClick(target, k);
+                                   }
+                                   seen.closedByKeys = !dialog.isLoaded();
+                                   if (dialog.isLoaded())
+                                       dialog.Unload(); // never leave a test waiting
+                               });
     dialog.Show(host::vb::Modal);
     return seen;
 }

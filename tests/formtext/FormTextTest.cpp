@@ -15,7 +15,10 @@ using literalsteps::tuneLiterally;
 
 namespace {
 
-QString crlf(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+QString crlf(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
 
 const QString kLedger = crlf({
     "VERSION 5.00",
@@ -115,7 +118,9 @@ TEST(ListControls, EdgesOfTheScan)
         {"Begin and one character at the end is empty", "Begin Kit.A a\r\nBegin ", {"Kit.A a", ""}},
         {"Begin at the very end gives nothing", "Begin Kit.A a\r\nBegin", {"Kit.A a"}},
         {"short remainder after Begin is compared as is", "Begin VB", {"VB"}},
-        {"NUL bytes are ordinary text", QString::fromLatin1("Begin Kit.A\0a\r", 14), {QString::fromLatin1("Kit.A\0a", 7)}},
+        {"NUL bytes are ordinary text",
+         QString::fromLatin1("Begin Kit.A\0a\r", 14),
+         {QString::fromLatin1("Kit.A\0a", 7)}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(texts(ListControls(c.text)), c.entries) << c.name;
@@ -294,16 +299,34 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnAdversarialShapes)
     };
     const Shape shapes[] = {
         {"distinct names", {"NewKit"}, [&] { return "   Begin OldKit.Knob knbGain" + number(400); }},
-        {"names that are prefixes of one another", {"NewKit", "N"},
-         [&] { return "   Begin OldKit.Knob k" + QString(random.bounded(1, 5), QChar(u'1')) + pick({"", " ", "0"}); }},
-        {"texts holding the project name", {"Kit", "NewKit", "Knob"},
-         [&] { return "Begin " + pick({"OldKit", "NewKit", "Kit", "Knob", "OldKitKit"}) + "." + pick({"Kit", "Knob"}) + " " + pick({"NewKit", "Kit.Knob", "k"}) + number(3); }},
-        {"texts overlapping other texts", {"B", "A.B"},
-         [&] { return pick({"Begin A.B C.D", "Begin C.D", "Begin B C.D", "' A.B C.D E.F", "Begin D E.F", "Begin E"}) + pick({"", ".F", " C.D"}); }},
-        {"forms retargeted half-way", {"NewKit"},
-         [&] { return "   Begin " + pick({"OldKit", "NewKit"}) + ".Knob k" + number(20); }},
-        {"texts starting with many letters, some inside others", {"NewKit", "b"},
-         [&] { return "Begin " + QString(QChar(u'a' + random.bounded(12))) + pick({"", "b"}) + ".K " + pick({"", "b", "k"}) + number(4); }},
+        {"names that are prefixes of one another",
+         {"NewKit", "N"},
+         [&] {
+             return "   Begin OldKit.Knob k" + QString(random.bounded(1, 5), QChar(u'1')) + pick({"", " ", "0"});
+         }},
+        {"texts holding the project name",
+         {"Kit", "NewKit", "Knob"},
+         [&] {
+             return "Begin " + pick({"OldKit", "NewKit", "Kit", "Knob", "OldKitKit"}) + "." + pick({"Kit", "Knob"})
+                 + " " + pick({"NewKit", "Kit.Knob", "k"}) + number(3);
+         }},
+        {"texts overlapping other texts",
+         {"B", "A.B"},
+         [&] {
+             return pick({"Begin A.B C.D", "Begin C.D", "Begin B C.D", "' A.B C.D E.F", "Begin D E.F", "Begin E"})
+                 + pick({"", ".F", " C.D"});
+         }},
+        {"forms retargeted half-way",
+         {"NewKit"},
+         [&] {
+             return "   Begin " + pick({"OldKit", "NewKit"}) + ".Knob k" + number(20);
+         }},
+        {"texts starting with many letters, some inside others",
+         {"NewKit", "b"},
+         [&] {
+             return "Begin " + QString(QChar(u'a' + random.bounded(12))) + pick({"", "b"}) + ".K "
+                 + pick({"", "b", "k"}) + number(4);
+         }},
     };
     const QStringList lineEnds = {"\r\n", "\n"};
     for (const Shape& shape : shapes) {
@@ -423,10 +446,11 @@ TEST(GetProjectName, FromPaths)
 
 TEST(ShowHelp, SevenLinesWithoutFinalLineEnd)
 {
-    EXPECT_EQ(ShowHelp(), "To correct a project name in user controls on VB form:\r\n\r\n"
-                          "1. Select VB form containing User Controls.\r\n"
-                          "2. Select VB project to which this form will belong.\r\n"
-                          "3. Select User Controls to tune\r\n"
-                          "4. Click Tune button\r\n"
-                          "5. Save the form");
+    EXPECT_EQ(ShowHelp(),
+              "To correct a project name in user controls on VB form:\r\n\r\n"
+              "1. Select VB form containing User Controls.\r\n"
+              "2. Select VB project to which this form will belong.\r\n"
+              "3. Select User Controls to tune\r\n"
+              "4. Click Tune button\r\n"
+              "5. Save the form");
 }

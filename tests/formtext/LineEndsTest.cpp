@@ -26,7 +26,8 @@ TEST(CountLineEnds, BytesAgreeWithCharactersOnEveryStretch)
                 from = 0, to = size;
             if (from > to)
                 std::swap(from, to);
-            ASSERT_EQ(CountLineEnds(std::string_view(bytes), from, to), CountLineEnds(std::u16string_view(units), from, to))
+            ASSERT_EQ(CountLineEnds(std::string_view(bytes), from, to),
+                      CountLineEnds(std::u16string_view(units), from, to))
                 << "size " << size << " from " << from << " to " << to;
         }
     }
@@ -43,9 +44,9 @@ TEST(CountLineEnds, PairsCountOnceAndLoneEndsEachOnce)
     const Case cases[] = {
         {"a\r\nb\rc\nd", 0, 3},
         {"\n\r\n\r\r\n\n", 0, 5},
-        {"a\r\nb\rc\nd", 2, 2},  // the LF of a pair counted from its middle completes that pair
+        {"a\r\nb\rc\nd", 2, 2}, // the LF of a pair counted from its middle completes that pair
         {longPairs + "\r\n" + longPairs + "\r\n" + longPairs + "\n\r", 0, 4},
-        {std::string(15, ' ') + "\r\n" + std::string(15, ' '), 0, 1},  // a pair across a block edge
+        {std::string(15, ' ') + "\r\n" + std::string(15, ' '), 0, 1}, // a pair across a block edge
     };
     for (const Case& c : cases)
         EXPECT_EQ(CountLineEnds(std::string_view(c.text), c.from, qsizetype(c.text.size())), c.expected) << c.text;

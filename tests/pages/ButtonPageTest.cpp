@@ -49,7 +49,8 @@ TEST_F(ButtonPage, LoadsTheFirstSelectedButtonOnly)
         std::int16_t pointer;
         const char* shown;
     };
-    for (const Case& c : {Case{99, "99 - Custom"}, Case{0, "0 - Default"}, Case{15, "15 - Size All"}, Case{7, "7 - Size N S"}}) {
+    for (const Case& c :
+         {Case{99, "99 - Custom"}, Case{0, "0 - Default"}, Case{15, "15 - Size All"}, Case{7, "7 - Size N S"}}) {
         SCOPED_TRACE(c.pointer);
         buttons[0]->setMousePointer(c.pointer);
         buttons[0]->setCaption("two\rlines");
@@ -130,8 +131,9 @@ TEST_F(ButtonPage, ABadNumberFailsWithTheControlsErrorAfterTheEarlierWrites)
         int error;
         bool alignmentWritten;
     };
-    for (const Case& c : {Case{"1", "abc", host::vberr::TypeMismatch, true}, Case{"1", "99999", host::vberr::Overflow, true},
-                          Case{"x", "10", host::vberr::TypeMismatch, false}}) {
+    for (const Case& c :
+         {Case{"1", "abc", host::vberr::TypeMismatch, true}, Case{"1", "99999", host::vberr::Overflow, true},
+          Case{"x", "10", host::vberr::TypeMismatch, false}}) {
         SCOPED_TRACE(c.delta);
         SetUp();
         page->selectControls(selection(buttons));

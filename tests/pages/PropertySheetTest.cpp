@@ -1,8 +1,8 @@
+#include "pages/PropertySheet.h"
 #include "../support/ScriptedMessageBoxes.h"
 #include "PageFixture.h"
 #include "host/forms/PropertyPage.h"
 #include "platform/Seam.h"
-#include "pages/PropertySheet.h"
 #include <QPushButton>
 #include <QTabWidget>
 

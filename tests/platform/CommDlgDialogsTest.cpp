@@ -32,9 +32,15 @@ using namespace platform;
 
 namespace {
 
-CommDlg& dlg() { return CommDlg::standard(); }
+CommDlg& dlg()
+{
+    return CommDlg::standard();
+}
 
-std::int32_t rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+std::int32_t rgb(int r, int g, int b)
+{
+    return r | (g << 8) | (b << 16);
+}
 
 TEST(DeviceModeRecord, LiesInTheBlockAsTheSystemLaysItOut)
 {
@@ -116,8 +122,9 @@ TEST(ColorDialog, TheCustomPartFollowsTheFlags)
         bool partShown;
         bool defineEnabled;
     };
-    for (const Case c : {Case{CC_RGBINIT, false, true}, Case{CC_FULLOPEN, true, false},
-                         Case{CC_PREVENTFULLOPEN, false, false}, Case{CC_FULLOPEN | CC_PREVENTFULLOPEN, false, false}}) {
+    for (const Case c :
+         {Case{CC_RGBINIT, false, true}, Case{CC_FULLOPEN, true, false}, Case{CC_PREVENTFULLOPEN, false, false},
+          Case{CC_FULLOPEN | CC_PREVENTFULLOPEN, false, false}}) {
         std::array<std::int32_t, 16> custom{};
         CHOOSECOLOR cc{.lStructSize = 36, .lpCustColors = custom.data(), .Flags = c.flags};
         DialogDriver<QColorDialog> driver([&](QColorDialog& d) {
@@ -144,7 +151,9 @@ TEST(ColorDialog, ChoosesAColourAndWritesTheCustomColoursBack)
     std::array<std::int32_t, 16> custom{};
     for (int i = 0; i < 16; ++i)
         custom[std::size_t(i)] = rgb(i, 2 * i, 3 * i);
-    CHOOSECOLOR cc{.lStructSize = 36, .rgbResult = rgb(10, 20, 30), .lpCustColors = custom.data(),
+    CHOOSECOLOR cc{.lStructSize = 36,
+                   .rgbResult = rgb(10, 20, 30),
+                   .lpCustColors = custom.data(),
                    .Flags = CC_RGBINIT | CC_ANYCOLOR};
     DialogDriver<QColorDialog> driver([](QColorDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Color");
@@ -182,8 +191,11 @@ TEST(FontDialog, StartsFromTheLogFontAndReturnsTheChoice)
 {
     LOGFONT lf = logFont("Liberation Sans", 400);
     lf.lfItalic = 1;
-    CHOOSEFONT cf{.lStructSize = 60, .lpLogFont = &lf, .iPointSize = 100,
-                  .Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS, .rgbColors = rgb(255, 0, 0)};
+    CHOOSEFONT cf{.lStructSize = 60,
+                  .lpLogFont = &lf,
+                  .iPointSize = 100,
+                  .Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS,
+                  .rgbColors = rgb(255, 0, 0)};
     DialogDriver<QFontDialog> driver([](QFontDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Font");
         EXPECT_EQ(d.currentFont().family(), "Liberation Sans");
@@ -217,7 +229,8 @@ TEST(FontDialog, StartsFromTheLogFontAndReturnsTheChoice)
 TEST(FontDialog, WithoutEffectsTheyAreHiddenAndAnUntouchedSizeKeepsItsFraction)
 {
     LOGFONT lf = logFont("Liberation Sans", 400);
-    CHOOSEFONT cf{.lStructSize = 60, .lpLogFont = &lf, .iPointSize = 82, .Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT};
+    CHOOSEFONT cf{
+        .lStructSize = 60, .lpLogFont = &lf, .iPointSize = 82, .Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT};
     DialogDriver<QFontDialog> driver([](QFontDialog& d) {
         ASSERT_NE(CommDlgFontDialog::effectsBox(d), nullptr);
         EXPECT_FALSE(CommDlgFontDialog::effectsBox(d)->isVisible());
@@ -232,8 +245,12 @@ TEST(FontDialog, WithoutEffectsTheyAreHiddenAndAnUntouchedSizeKeepsItsFraction)
 TEST(FontDialog, LimitedSizesHideTheOthersAndRefuseATypedOne)
 {
     LOGFONT lf = logFont("Liberation Sans", 400);
-    CHOOSEFONT cf{.lStructSize = 60, .lpLogFont = &lf, .iPointSize = 100,
-                  .Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE, .nSizeMin = 9, .nSizeMax = 14};
+    CHOOSEFONT cf{.lStructSize = 60,
+                  .lpLogFont = &lf,
+                  .iPointSize = 100,
+                  .Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE,
+                  .nSizeMin = 9,
+                  .nSizeMax = 14};
     DialogDriver<QMessageBox> message([](QMessageBox& box) {
         EXPECT_EQ(box.text(), "Size must be between 9 and 14 points.");
         box.accept();
@@ -288,8 +305,9 @@ TEST(PrintDialog, ThePrintToFileBoxFollowsTheFlags)
         bool enabled;
         bool ticked;
     };
-    for (const Case c : {Case{0, true, true, false}, Case{PD_PRINTTOFILE, true, true, true},
-                         Case{PD_DISABLEPRINTTOFILE, true, false, false}, Case{PD_HIDEPRINTTOFILE, false, false, false}}) {
+    for (const Case c :
+         {Case{0, true, true, false}, Case{PD_PRINTTOFILE, true, true, true},
+          Case{PD_DISABLEPRINTTOFILE, true, false, false}, Case{PD_HIDEPRINTTOFILE, false, false, false}}) {
         PRINTDLG pd = printRecord(c.flags);
         DialogDriver<QPrintDialog> driver([&](QPrintDialog& d) {
             auto* box = d.findChild<QCheckBox*>(CommDlgPrintDialog::kPrintToFileName);
@@ -334,8 +352,7 @@ TEST(PrintDialog, RangesCopiesAndTheDeviceModeComeBack)
     EXPECT_EQ(mode.dmCollate, 1);
     EXPECT_EQ(mode.dmPaperSize, paperCodeOf(*printerOfDC(pd.hDC)));
     EXPECT_GT(mode.dmPrintQuality, 0);
-    EXPECT_EQ(DEVNAMES::fromBytes(globalBytes(pd.hDevNames)).device,
-              printerNameOf(*printerOfDC(pd.hDC)).toLatin1());
+    EXPECT_EQ(DEVNAMES::fromBytes(globalBytes(pd.hDevNames)).device, printerNameOf(*printerOfDC(pd.hDC)).toLatin1());
     DeleteDC(pd.hDC);
     GlobalFree(pd.hDevMode);
     GlobalFree(pd.hDevNames);
@@ -403,9 +420,8 @@ TEST(PageSetupDialog, DisabledPartsAndThePrinterButton)
         std::int32_t flags;
         const char* field;
     };
-    const Case cases[] = {{PSD_DISABLEMARGINS, "topMargin"},
-                          {PSD_DISABLEORIENTATION, "landscape"},
-                          {PSD_DISABLEPAPER, "pageSizeCombo"}};
+    const Case cases[] = {
+        {PSD_DISABLEMARGINS, "topMargin"}, {PSD_DISABLEORIENTATION, "landscape"}, {PSD_DISABLEPAPER, "pageSizeCombo"}};
     for (const Case c : cases) {
         PAGESETUPDLG psd = pageRecord(c.flags | PSD_DISABLEPRINTER);
         DialogDriver<QPageSetupDialog> driver([&](QPageSetupDialog& d) {

@@ -1,14 +1,14 @@
 #include "platform/CommDlg.h"
 #include "platform/CommDlgAnsi.h"
 #include "platform/CommDlgFileDialog.h"
+#include "support/FileDialogInput.h"
+#include "support/ModalDriver.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include "support/FileDialogInput.h"
-#include "support/ModalDriver.h"
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -29,8 +29,7 @@ public:
                       if (d.isVisible()) // an action that found a fault still closes it
                           d.reject();
                   })
-    {
-    }
+    { }
     bool shown() const { return mDriver.acted(); }
 
 private:
@@ -69,7 +68,10 @@ OPENFILENAME record(std::int32_t flags, const QByteArray& filter = {}, std::int3
     return ofn;
 }
 
-QByteArray untilNul(const QByteArray& buffer) { return buffer.left(buffer.indexOf('\0')); }
+QByteArray untilNul(const QByteArray& buffer)
+{
+    return buffer.left(buffer.indexOf('\0'));
+}
 
 // A literal with its embedded NULs, without the compiler's closing one.
 template <std::size_t N>
@@ -225,9 +227,7 @@ TEST_F(CommDlgFiles, SeveralFilesShareOneBuffer)
         SCOPED_TRACE(explorer);
         OPENFILENAME ofn = record(OFN_ALLOWMULTISELECT | (explorer ? OFN_EXPLORER : 0));
         ofn.lpstrInitialDir = toAnsi(mFolder);
-        DialogDriver driver([&](QFileDialog& d) {
-            typeAndAccept(d, QStringLiteral("\"one.frm\" \"two.frm\""));
-        });
+        DialogDriver driver([&](QFileDialog& d) { typeAndAccept(d, QStringLiteral("\"one.frm\" \"two.frm\"")); });
         ASSERT_EQ(dlg.GetOpenFileNameA(ofn), 1);
         const QByteArray sep = explorer ? QByteArray(1, '\0') : QByteArray(" ");
         const QByteArray expected = toAnsi(mFolder) + sep + "one.frm" + sep + "two.frm" + '\0' + (explorer ? "\0" : "");
@@ -298,8 +298,7 @@ TEST_F(CommDlgFiles, ABadRecordFailsBeforeAnyDialog)
 TEST(CommDlgFilters, ListBecomesQtNameFilters)
 {
     EXPECT_EQ(nameFiltersOf(raw("VB forms (*.frm)\0*.frm\0\0")), QStringList{"VB forms (*.frm) (*.frm)"});
-    EXPECT_EQ(nameFiltersOf(raw("Forms\0*.frm;*.ctl\0All\0*.*\0\0")),
-              QStringList({"Forms (*.frm *.ctl)", "All (*)"}));
+    EXPECT_EQ(nameFiltersOf(raw("Forms\0*.frm;*.ctl\0All\0*.*\0\0")), QStringList({"Forms (*.frm *.ctl)", "All (*)"}));
     EXPECT_EQ(nameFiltersOf(raw("Odd\0\0Lost\0*.x\0\0")), QStringList{"Odd (*)"});
     EXPECT_EQ(nameFiltersOf(raw("\0\0")), QStringList{});
     EXPECT_EQ(nameFiltersOf(raw("Caf\xc3\xa9\0*.c\0\0")), QStringList{QStringLiteral("Café (*.c)")});

@@ -1,10 +1,10 @@
-#include "platform/Seam.h"
 #include "platform/Registry.h"
 #include "platform/RegistryFile.h"
+#include "platform/Seam.h"
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -145,6 +145,7 @@ TEST_F(Registry, ReadsOnlyARegularFileOfAtMostOneMegabyte)
     big.write(QByteArray(kFile) + QByteArray(RegistryFile::MaxBytes, ';'));
     big.close();
     EXPECT_FALSE(RegistryFile(dir.filePath("registry.reg")).load().empty());
-    for (const QString& path : {dir.filePath("pipe.reg"), QStringLiteral("/dev/zero"), dir.filePath("big.reg"), dir.path()})
+    for (const QString& path :
+         {dir.filePath("pipe.reg"), QStringLiteral("/dev/zero"), dir.filePath("big.reg"), dir.path()})
         EXPECT_TRUE(RegistryFile(path).load().empty()) << path.toStdString();
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include "host/forms/Control.h"
+#include "host/forms/UserControl.h"
 #include "host/values/PropertyBag.h"
 #include "host/values/StdFont.h"
 #include "host/values/StdPicture.h"
-#include "host/forms/UserControl.h"
 #include <gtest/gtest.h>
 
 // What every command button of the program's windows stores beyond its

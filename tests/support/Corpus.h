@@ -15,10 +15,10 @@ inline QString folder()
 
 } // namespace testcorpus
 
-#define QUORVEL_REQUIRE_CORPUS(dir)                                                   \
-    const QString corpusFolder_ = testcorpus::folder();                                \
-    if (corpusFolder_.isEmpty())                                                       \
-        GTEST_SKIP() << "QUORVEL_CORPUS is not set: the real forms are not tested";    \
-    if (!QDir(corpusFolder_).exists())                                                 \
-        FAIL() << "QUORVEL_CORPUS names no folder: " << corpusFolder_.toStdString();   \
+#define QUORVEL_REQUIRE_CORPUS(dir)                                                                                    \
+    const QString corpusFolder_ = testcorpus::folder();                                                                \
+    if (corpusFolder_.isEmpty())                                                                                       \
+        GTEST_SKIP() << "QUORVEL_CORPUS is not set: the real forms are not tested";                                    \
+    if (!QDir(corpusFolder_).exists())                                                                                 \
+        FAIL() << "QUORVEL_CORPUS names no folder: " << corpusFolder_.toStdString();                                   \
     const QDir dir(corpusFolder_)

@@ -17,7 +17,7 @@
 // is caught as it happens, not looked for at the next poll.
 class HideWatch : public QObject {
 public:
-    explicit HideWatch(std::function<void(QObject*)> hidden) : mHidden(std::move(hidden)) {}
+    explicit HideWatch(std::function<void(QObject*)> hidden) : mHidden(std::move(hidden)) { }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -36,7 +36,7 @@ class DialogDriver {
 public:
     using Action = std::function<void(T&)>;
 
-    explicit DialogDriver(Action action) : DialogDriver(std::deque<Action>{std::move(action)}) {}
+    explicit DialogDriver(Action action) : DialogDriver(std::deque<Action>{std::move(action)}) { }
     explicit DialogDriver(std::deque<Action> actions) : mActions(std::move(actions))
     {
         QObject::connect(&mTimer, &QTimer::timeout, [this] { poll(); });

@@ -17,7 +17,7 @@ public:
     enum class Step { Create, Write, SetMode, Sync, Close, Rename, Link, Remove };
 
     // The `nth` call of `step` (counted from 1) fails; 0 makes every one fail.
-    FailingFileCalls(Step step, int error, int nth = 0) : mStep(step), mError(error), mNth(nth) {}
+    FailingFileCalls(Step step, int error, int nth = 0) : mStep(step), mError(error), mNth(nth) { }
 
     int create(const QByteArray& path, int& fd) override
     {

@@ -11,8 +11,8 @@ namespace testpdf {
 struct PdfInfo {
     bool read = false; // pdfinfo took it as a PDF
     int pages = 0;
-    QSizeF points;     // the first page's size
-    QString paper;     // the name pdfinfo gives that size ("A4", "letter", ...), if any
+    QSizeF points; // the first page's size
+    QString paper; // the name pdfinfo gives that size ("A4", "letter", ...), if any
     QString text;
 };
 
@@ -26,8 +26,9 @@ inline PdfInfo pdfInfo(const QString& path)
     info.read = true;
     info.text = QString::fromUtf8(process.readAllStandardOutput());
     info.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.text).captured(1).toInt();
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts(?: \\((.*)\\))?")).match(info.text);
+    const QRegularExpressionMatch size
+        = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts(?: \\((.*)\\))?"))
+              .match(info.text);
     info.points = {size.captured(1).toDouble(), size.captured(2).toDouble()};
     info.paper = size.captured(3);
     return info;

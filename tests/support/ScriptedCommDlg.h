@@ -75,8 +75,8 @@ private:
 };
 
 // What a dialog writes when the user chooses: the buffers, flags and index.
-inline std::function<std::int32_t(platform::OPENFILENAME&)> chooses(QByteArray path, QByteArray title, std::int32_t index,
-                                                   std::int32_t clearFlags = 0, std::int32_t setFlags = 0)
+inline std::function<std::int32_t(platform::OPENFILENAME&)>
+chooses(QByteArray path, QByteArray title, std::int32_t index, std::int32_t clearFlags = 0, std::int32_t setFlags = 0)
 {
     return [=](platform::OPENFILENAME& ofn) {
         ofn.lpstrFile.replace(0, path.size() + 1, path + '\0');
@@ -86,4 +86,3 @@ inline std::function<std::int32_t(platform::OPENFILENAME&)> chooses(QByteArray p
         return 1;
     };
 }
-

@@ -1,20 +1,32 @@
 #include "controls/border/LumBorder.h"
-#include "host/values/Colors.h"
 #include "host/forms/Form.h"
-#include "host/values/VbError.h"
 #include "host/intrinsic/Line.h"
+#include "host/values/Colors.h"
+#include "host/values/VbError.h"
 
 namespace controls {
 
 using namespace Qt::StringLiterals;
 
-LumBorder::LumBorder() : UserControl(QStringLiteral("Quorvel.LumBorder")) {}
+LumBorder::LumBorder() : UserControl(QStringLiteral("Quorvel.LumBorder")) { }
 
-host::Line* LumBorder::dark() const { return constituentAs<host::Line>(QStringLiteral("linBorderDark")); }
-host::Line* LumBorder::light() const { return constituentAs<host::Line>(QStringLiteral("linBorderLight")); }
+host::Line* LumBorder::dark() const
+{
+    return constituentAs<host::Line>(QStringLiteral("linBorderDark"));
+}
+host::Line* LumBorder::light() const
+{
+    return constituentAs<host::Line>(QStringLiteral("linBorderLight"));
+}
 
-std::int32_t LumBorder::DarkColor() const { return dark() ? dark()->BorderColor() : host::colors::ButtonShadow; }
-std::int32_t LumBorder::LightColor() const { return light() ? light()->BorderColor() : host::colors::Highlight3D; }
+std::int32_t LumBorder::DarkColor() const
+{
+    return dark() ? dark()->BorderColor() : host::colors::ButtonShadow;
+}
+std::int32_t LumBorder::LightColor() const
+{
+    return light() ? light()->BorderColor() : host::colors::Highlight3D;
+}
 
 void LumBorder::setDarkColor(std::int32_t New_DarkColor)
 {

@@ -5,10 +5,8 @@ namespace controls {
 ButtonImage ChooseButtonImage(ButtonLook look, bool isSwitch, bool value, bool hasSelected, bool hasPressed)
 {
     switch (look) {
-    case ButtonLook::Plain:
-        return ButtonImage::Picture;
-    case ButtonLook::UnSelected:
-        return isSwitch && value ? ButtonImage::SelectedPicture : ButtonImage::Picture;
+    case ButtonLook::Plain: return ButtonImage::Picture;
+    case ButtonLook::UnSelected: return isSwitch && value ? ButtonImage::SelectedPicture : ButtonImage::Picture;
     case ButtonLook::Selected:
         if (isSwitch)
             return value ? ButtonImage::SelectedPicture : ButtonImage::Picture;
@@ -35,8 +33,7 @@ ButtonLayout LayoutButton(int alignment, QSizeF area, bool hasPicture, QSizeF pi
         // The caption is centred in the band right of the picture's width,
         // not of the picture's right edge.
         return {{D + S, (H - IH) / 2 + S}, {IW + (W - IW - TW) / 2 + S, (H - TH) / 2 + S}};
-    case 1:
-        return {{W - D - IW + S, (H - IH) / 2 + S}, {D + S, (H - TH) / 2 + S}};
+    case 1: return {{W - D - IW + S, (H - IH) / 2 + S}, {D + S, (H - TH) / 2 + S}};
     default:
         // Above: the pressed look moves right by twice the shift.
         return {{(W - IW) / 2 + 2 * S, D + S}, {(W - TW) / 2 + 2 * S, D + IH + D + S}};

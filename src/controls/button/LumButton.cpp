@@ -1,9 +1,9 @@
 #include "controls/button/LumButton.h"
-#include "host/values/Screen.h"
-#include "host/values/VbError.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/PictureBox.h"
 #include "host/intrinsic/Timer.h"
+#include "host/values/Screen.h"
+#include "host/values/VbError.h"
 #include <QScopedValueRollback>
 
 namespace controls {
@@ -30,7 +30,7 @@ host::Image* imageIn(const host::PictureBox& box, const char* name)
 
 } // namespace
 
-LumButton::LumButton() : UserControl(QStringLiteral("Quorvel.LumButton")) {}
+LumButton::LumButton() : UserControl(QStringLiteral("Quorvel.LumButton")) { }
 
 void LumButton::Initialize()
 {
@@ -84,7 +84,10 @@ void LumButton::refuseAtRunTime() const
         throw host::VbError::setAtRunTime();
 }
 
-std::int32_t LumButton::BackColor() const { return picButton->BackColor(); }
+std::int32_t LumButton::BackColor() const
+{
+    return picButton->BackColor();
+}
 
 void LumButton::setBackColor(std::int32_t New_BackColor)
 {
@@ -95,7 +98,10 @@ void LumButton::setBackColor(std::int32_t New_BackColor)
     });
 }
 
-host::FontRef LumButton::Font() const { return picButton->Font(); }
+host::FontRef LumButton::Font() const
+{
+    return picButton->Font();
+}
 
 void LumButton::setFont(host::FontRef New_Font)
 {
@@ -106,7 +112,10 @@ void LumButton::setFont(host::FontRef New_Font)
     });
 }
 
-std::int32_t LumButton::ForeColor() const { return picButton->ForeColor(); }
+std::int32_t LumButton::ForeColor() const
+{
+    return picButton->ForeColor();
+}
 
 void LumButton::setForeColor(std::int32_t New_ForeColor)
 {
@@ -117,21 +126,30 @@ void LumButton::setForeColor(std::int32_t New_ForeColor)
     });
 }
 
-host::PictureRef LumButton::MouseIcon() const { return picButton->MouseIcon(); }
+host::PictureRef LumButton::MouseIcon() const
+{
+    return picButton->MouseIcon();
+}
 
 void LumButton::setMouseIcon(host::PictureRef New_MouseIcon)
 {
     change(u"MouseIcon"_s, [&] { picButton->setMouseIcon(std::move(New_MouseIcon)); });
 }
 
-std::int16_t LumButton::MousePointer() const { return std::int16_t(picButton->MousePointer()); }
+std::int16_t LumButton::MousePointer() const
+{
+    return std::int16_t(picButton->MousePointer());
+}
 
 void LumButton::setMousePointer(std::int16_t New_MousePointer)
 {
     change(u"MousePointer"_s, [&] { picButton->setMousePointer(New_MousePointer); });
 }
 
-host::PictureRef LumButton::Picture() const { return imgPicture->Picture(); }
+host::PictureRef LumButton::Picture() const
+{
+    return imgPicture->Picture();
+}
 
 void LumButton::setPicture(host::PictureRef New_Picture)
 {
@@ -176,14 +194,20 @@ void LumButton::setAlignment(std::int16_t New_Alignment)
     });
 }
 
-host::PictureRef LumButton::SelectedPicture() const { return imgSelected->Picture(); }
+host::PictureRef LumButton::SelectedPicture() const
+{
+    return imgSelected->Picture();
+}
 
 void LumButton::setSelectedPicture(host::PictureRef New_SelectedPicture)
 {
     change(u"SelectedPicture"_s, [&] { imgSelected->setPicture(std::move(New_SelectedPicture)); });
 }
 
-host::PictureRef LumButton::PressedPicture() const { return imgPressed->Picture(); }
+host::PictureRef LumButton::PressedPicture() const
+{
+    return imgPressed->Picture();
+}
 
 void LumButton::setPressedPicture(host::PictureRef New_PressedPicture)
 {
@@ -228,7 +252,10 @@ void LumButton::setShift(std::int16_t New_Shift)
 }
 
 // The host may ask for the tip before the parts exist (extender keys).
-QString LumButton::ToolTipText() const { return picButton ? picButton->ToolTipText() : QString(); }
+QString LumButton::ToolTipText() const
+{
+    return picButton ? picButton->ToolTipText() : QString();
+}
 
 void LumButton::setToolTipText(const QString& New_ToolTipText)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include "controls/button/ButtonLook.h"
-#include "host/values/StdPicture.h"
 #include "host/forms/UserControl.h"
+#include "host/values/StdPicture.h"
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "controls/button/LumButton.h"
-#include "host/values/Screen.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/PictureBox.h"
+#include "host/values/Screen.h"
 
 namespace controls {
 
@@ -14,13 +14,31 @@ bool holdsPicture(const host::Image& image)
 
 } // namespace
 
-void LumButton::DrawUnSelected() { DrawLook(ButtonLook::UnSelected); }
-void LumButton::DrawSelected() { DrawLook(ButtonLook::Selected); }
-void LumButton::DrawPressed() { DrawLook(ButtonLook::Pressed); }
-void LumButton::Refresh() { DrawLook(ButtonLook::Plain); }
+void LumButton::DrawUnSelected()
+{
+    DrawLook(ButtonLook::UnSelected);
+}
+void LumButton::DrawSelected()
+{
+    DrawLook(ButtonLook::Selected);
+}
+void LumButton::DrawPressed()
+{
+    DrawLook(ButtonLook::Pressed);
+}
+void LumButton::Refresh()
+{
+    DrawLook(ButtonLook::Plain);
+}
 
-double LumButton::OuterWidth() const { return widget()->width() * host::Screen::TwipsPerPixelX(); }
-double LumButton::OuterHeight() const { return widget()->height() * host::Screen::TwipsPerPixelY(); }
+double LumButton::OuterWidth() const
+{
+    return widget()->width() * host::Screen::TwipsPerPixelX();
+}
+double LumButton::OuterHeight() const
+{
+    return widget()->height() * host::Screen::TwipsPerPixelY();
+}
 
 host::Image* LumButton::ChooseImage(ButtonLook look) const
 {
@@ -104,8 +122,7 @@ void LumButton::UseCaptionStyle(ButtonLook look)
         picBuffer->setForeColor(mForeColorPressed);
         picBuffer->setFont(mFontPressed);
         break;
-    case ButtonLook::Plain:
-        break;
+    case ButtonLook::Plain: break;
     }
 }
 

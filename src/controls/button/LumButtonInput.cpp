@@ -1,14 +1,17 @@
 #include "controls/button/LumButton.h"
-#include "platform/Seam.h"
 #include "host/intrinsic/PictureBox.h"
 #include "host/intrinsic/Timer.h"
+#include "platform/Seam.h"
 #include "platform/SystemCalls.h"
 
 namespace controls {
 
 namespace {
 
-platform::SystemCalls& calls() { return platform::Seam<platform::SystemCalls>::current(); }
+platform::SystemCalls& calls()
+{
+    return platform::Seam<platform::SystemCalls>::current();
+}
 
 } // namespace
 

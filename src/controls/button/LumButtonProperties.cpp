@@ -1,8 +1,8 @@
 #include "controls/button/LumButton.h"
-#include "host/values/Colors.h"
-#include "host/values/PropertyTable.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/PictureBox.h"
+#include "host/values/Colors.h"
+#include "host/values/PropertyTable.h"
 
 namespace controls {
 
@@ -53,8 +53,12 @@ const host::PropertyTable<LumButton>& LumButton::Table()
 {
     static const host::PropertyTable<B> table{
         {
-            R{{}, "AutoRedraw", [](const B& b) { return Variant(b.picButton->AutoRedraw()); }, {},
-              [](B& b, const Variant& v) { b.picButton->setAutoRedraw(v.toBool()); }, byDefault(false)},
+            R{{},
+              "AutoRedraw",
+              [](const B& b) { return Variant(b.picButton->AutoRedraw()); },
+              {},
+              [](B& b, const Variant& v) { b.picButton->setAutoRedraw(v.toBool()); },
+              byDefault(false)},
             R{"BackColor", "BackColor", [](const B& b) { return Variant(b.BackColor()); },
               [](B& b, const Variant& v) { b.setBackColor(v.toInt32()); },
               [](B& b, const Variant& v) {
@@ -64,8 +68,12 @@ const host::PropertyTable<LumButton>& LumButton::Table()
               byDefault(host::colors::ButtonFace)}
                 .described("Returns/sets the background color used to display text and graphics in an object.")
                 .in(kAppearance, PropertyKind::Color),
-            R{"Font", "Font", [](const B& b) { return Variant(b.Font()); },
-              [](B& b, const Variant& v) { b.setFont(v.toFont()); }, {}, ambientFont}
+            R{"Font",
+              "Font",
+              [](const B& b) { return Variant(b.Font()); },
+              [](B& b, const Variant& v) { b.setFont(v.toFont()); },
+              {},
+              ambientFont}
                 .described("Returns a Font object.")
                 .in(kFont, PropertyKind::Font),
             R{"ForeColor", "ForeColor", [](const B& b) { return Variant(b.ForeColor()); },
@@ -92,35 +100,33 @@ const host::PropertyTable<LumButton>& LumButton::Table()
                 .in(kAppearance, PropertyKind::Picture),
             field("Caption", "Caption", &B::mCaption, &B::setCaption, "LumButton").in(kAppearance).initialised(),
             field("DELTA", "Delta", &B::mDelta, &B::setDELTA, 45).in(kPosition).initialised(),
-            field("LightBorderColor", "LightBorderColor", &B::mLightBorderColor, &B::setLightBorderColor,
-                  0xFFFFFF)
+            field("LightBorderColor", "LightBorderColor", &B::mLightBorderColor, &B::setLightBorderColor, 0xFFFFFF)
                 .in(kAppearance, PropertyKind::Color)
                 .initialised(),
-            field("DarkBorderColor", "DarkBorderColor", &B::mDarkBorderColor, &B::setDarkBorderColor,
-                  0x808080)
+            field("DarkBorderColor", "DarkBorderColor", &B::mDarkBorderColor, &B::setDarkBorderColor, 0x808080)
                 .in(kAppearance, PropertyKind::Color)
                 .initialised(),
             field("Alignment", "Alignment", &B::mAlignment, &B::setAlignment, 0).in(kPosition).initialised(),
             R{"SelectedPicture", "SelectedPicture", [](const B& b) { return Variant(b.SelectedPicture()); },
               [](B& b, const Variant& v) { b.setSelectedPicture(v.toPicture()); },
-              [](B& b, const Variant& v) { b.imgSelected->setPicture(v.toPicture()); }}
-                .in(kPicture, PropertyKind::Picture),
+              [](B& b, const Variant& v) {
+                  b.imgSelected->setPicture(v.toPicture());
+              }}.in(kPicture, PropertyKind::Picture),
             R{"PressedPicture", "PressedPicture", [](const B& b) { return Variant(b.PressedPicture()); },
               [](B& b, const Variant& v) { b.setPressedPicture(v.toPicture()); },
-              [](B& b, const Variant& v) { b.imgPressed->setPicture(v.toPicture()); }}
-                .in(kPicture, PropertyKind::Picture),
+              [](B& b, const Variant& v) {
+                  b.imgPressed->setPicture(v.toPicture());
+              }}.in(kPicture, PropertyKind::Picture),
             withAmbientFont(field("FontSelected", "FontSelected", &B::mFontSelected, &B::setFontSelected, {}))
                 .in(kFont, PropertyKind::Font)
                 .initialised(),
             withAmbientFont(field("FontPressed", "FontPressed", &B::mFontPressed, &B::setFontPressed, {}))
                 .in(kFont, PropertyKind::Font)
                 .initialised(),
-            field("ForeColorSelected", "ForeColorSelected", &B::mForeColorSelected, &B::setForeColorSelected,
-                  0)
+            field("ForeColorSelected", "ForeColorSelected", &B::mForeColorSelected, &B::setForeColorSelected, 0)
                 .in(kAppearance, PropertyKind::Color)
                 .initialised(),
-            field("ForeColorPressed", "ForeColorPressed", &B::mForeColorPressed, &B::setForeColorPressed,
-                  0)
+            field("ForeColorPressed", "ForeColorPressed", &B::mForeColorPressed, &B::setForeColorPressed, 0)
                 .in(kAppearance, PropertyKind::Color)
                 .initialised(),
             field("Switch", "Switch", &B::mSwitch, &B::setSwitch, false).in(kBehavior).initialised(),
@@ -173,6 +179,5 @@ const std::vector<LumButton::Member>& LumButton::Members()
     }();
     return members;
 }
-
 
 } // namespace controls

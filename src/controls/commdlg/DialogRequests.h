@@ -20,10 +20,10 @@ struct ChooseFontRequest {
     host::ObjectRef CurFont = {};
     std::int32_t PrinterDC = -1; // -1: none given
     std::int32_t Owner = -1;
-    std::int32_t Color = 0;      // non-zero also offers the effects
+    std::int32_t Color = 0; // non-zero also offers the effects
     std::int32_t MinSize = 0;
     std::int32_t MaxSize = 0;
-    std::int32_t flags = 0;      // further CF_ bits; comes back as sent, then as returned
+    std::int32_t flags = 0; // further CF_ bits; comes back as sent, then as returned
 };
 
 // The parameters of VBPrintDlg.

@@ -2,8 +2,8 @@
 #include "controls/commdlg/FileFilter.h"
 #include "host/values/PropertyTable.h"
 #include "host/values/Screen.h"
-#include "platform/Seam.h"
 #include "platform/CommDlgAnsi.h"
+#include "platform/Seam.h"
 
 namespace controls {
 
@@ -18,11 +18,14 @@ QByteArray ansiOrNone(const QString& text)
     return text.isEmpty() ? QByteArray() : platform::toAnsi(text);
 }
 
-platform::CommDlg& dialogs() { return platform::Seam<platform::CommDlg>::current(); }
+platform::CommDlg& dialogs()
+{
+    return platform::Seam<platform::CommDlg>::current();
+}
 
 } // namespace
 
-LumCommDlg::LumCommDlg() : UserControl(QStringLiteral("Quorvel.LumCommDlg")) {}
+LumCommDlg::LumCommDlg() : UserControl(QStringLiteral("Quorvel.LumCommDlg")) { }
 
 host::Variant LumCommDlg::DialogHook(std::int32_t, std::int32_t, std::int32_t, std::int32_t)
 {
@@ -48,8 +51,8 @@ bool LumCommDlg::VBGetSaveFileName(SaveFileRequest& request)
 {
     using namespace platform;
     // The save dialog never offers the read-only box.
-    const std::int32_t flags = (request.OverWritePrompt ? OFN_OVERWRITEPROMPT : 0)
-        | (request.flags & ~kNeverAllowed) | OFN_HIDEREADONLY;
+    const std::int32_t flags
+        = (request.OverWritePrompt ? OFN_OVERWRITEPROMPT : 0) | (request.flags & ~kNeverAllowed) | OFN_HIDEREADONLY;
     if (!runFileDialog(request, flags, true)) {
         request.FilterIndex = 0;
         return false;

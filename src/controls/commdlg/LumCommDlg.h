@@ -14,19 +14,19 @@ inline const QString kDefaultFilter = QStringLiteral("All (*.*)| *.*");
 // defaults. The call writes its results back into the same fields; a field
 // it does not answer through keeps what the caller put there.
 struct OpenFileRequest {
-    QString Filename = {};           // the proposed name; comes back as the chosen path
-    QString FileTitle = {};          // comes back as the chosen file's title
+    QString Filename = {};  // the proposed name; comes back as the chosen path
+    QString FileTitle = {}; // comes back as the chosen file's title
     bool FileMustExist = true;
     bool MultiSelect = false;
-    bool ReadOnly = false;           // comes back true when the returned flags hold OFN_READONLY
+    bool ReadOnly = false; // comes back true when the returned flags hold OFN_READONLY
     bool HideReadOnly = false;
     QString Filter = kDefaultFilter; // "description|pattern|..."; comes back as the chosen entry
     std::int32_t FilterIndex = 1;    // from 1; comes back as the chosen entry's number
     QString InitDir = {};
     QString DlgTitle = {};
     QString DefaultExt = {};
-    std::int32_t Owner = -1;         // a window handle (host::windowHandle); -1 for none
-    std::int32_t flags = 0;          // further OFN_ bits; comes back as the dialog's flags
+    std::int32_t Owner = -1; // a window handle (host::windowHandle); -1 for none
+    std::int32_t flags = 0;  // further OFN_ bits; comes back as the dialog's flags
 };
 
 // The parameters of VBGetSaveFileName, used the same way.

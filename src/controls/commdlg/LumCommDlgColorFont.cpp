@@ -1,21 +1,30 @@
 #include "controls/commdlg/LumCommDlg.h"
 #include "host/services/Printer.h"
 #include "host/values/Screen.h"
-#include "platform/Seam.h"
 #include "host/values/VbError.h"
 #include "platform/CommDlgAnsi.h"
+#include "platform/Seam.h"
 #include "platform/SysColors.h"
 
 namespace controls {
 
 namespace {
 
-platform::CommDlg& dialogs() { return platform::Seam<platform::CommDlg>::current(); }
+platform::CommDlg& dialogs()
+{
+    return platform::Seam<platform::CommDlg>::current();
+}
 
-std::int32_t ownerOf(std::int32_t owner) { return owner == -1 ? 0 : owner; }
+std::int32_t ownerOf(std::int32_t owner)
+{
+    return owner == -1 ? 0 : owner;
+}
 
 // CLng of a computed value: rounded half to even, overflow beyond 32 bits.
-std::int32_t toLong(double value) { return host::Variant(value).toInt32(); }
+std::int32_t toLong(double value)
+{
+    return host::Variant(value).toInt32();
+}
 
 } // namespace
 

@@ -1,21 +1,30 @@
 #include "controls/commdlg/LumCommDlg.h"
-#include "platform/Seam.h"
 #include "host/values/VbError.h"
 #include "platform/GlobalMemory.h"
+#include "platform/Seam.h"
 
 namespace controls {
 
 namespace {
 
-platform::CommDlg& dialogs() { return platform::Seam<platform::CommDlg>::current(); }
+platform::CommDlg& dialogs()
+{
+    return platform::Seam<platform::CommDlg>::current();
+}
 
 // The part of the device mode the control reads: everything up to the
 // display fields, which a printer's block does not fill.
 constexpr std::size_t kDevModeBytes = 122;
 
 // Margins and unit factors: CLng of the product, CSng of the quotient.
-std::int32_t toUnits(float value, double factor) { return host::Variant(double(value) * factor).toInt32(); }
-float fromUnits(std::int32_t value, double factor) { return float(value / factor); }
+std::int32_t toUnits(float value, double factor)
+{
+    return host::Variant(double(value) * factor).toInt32();
+}
+float fromUnits(std::int32_t value, double factor)
+{
+    return float(value / factor);
+}
 
 } // namespace
 
@@ -23,8 +32,7 @@ platform::DEVMODE LumCommDlg::takeDevMode(std::int32_t& hDevMode, std::int32_t& 
 {
     QByteArray bytes(platform::kDevModeSize, '\0');
     if (const void* block = platform::GlobalLock(hDevMode)) {
-        platform::RtlMoveMemory(bytes.data(), block,
-                                std::min(kDevModeBytes, platform::GlobalSize(hDevMode)));
+        platform::RtlMoveMemory(bytes.data(), block, std::min(kDevModeBytes, platform::GlobalSize(hDevMode)));
         platform::GlobalUnlock(hDevMode);
     }
     hDevMode = platform::GlobalFree(hDevMode);

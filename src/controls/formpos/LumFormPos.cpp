@@ -24,7 +24,7 @@ double wholePixels(double twips, double twipsPerPixel)
 
 } // namespace
 
-LumFormPos::LumFormPos() : host::UserControl(QStringLiteral("Quorvel.LumFormPos")) {}
+LumFormPos::LumFormPos() : host::UserControl(QStringLiteral("Quorvel.LumFormPos")) { }
 
 void LumFormPos::setMinHeight(std::int32_t New_MinHeight)
 {
@@ -103,8 +103,8 @@ void LumFormPos::restorePlace(host::Form& form, const StoredPlace& stored)
 
 void LumFormPos::centre(host::Form& form)
 {
-    form.Move((host::Screen::Width() - form.Width()) / 2, (host::Screen::Height() - form.Height()) / 2,
-              form.Width(), form.Height());
+    form.Move((host::Screen::Width() - form.Width()) / 2, (host::Screen::Height() - form.Height()) / 2, form.Width(),
+              form.Height());
 }
 
 void LumFormPos::ParentForm_Resize()

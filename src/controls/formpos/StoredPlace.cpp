@@ -1,7 +1,7 @@
 #include "controls/formpos/StoredPlace.h"
-#include "host/services/App.h"
-#include "host/forms/Form.h"
 #include "host/files/SettingsStore.h"
+#include "host/forms/Form.h"
+#include "host/services/App.h"
 #include "host/values/Variant.h"
 #include "host/values/VbError.h"
 #include <cfloat>
@@ -9,7 +9,7 @@
 
 namespace controls {
 
-StoredPlace::StoredPlace(QString section) : mSection(std::move(section)) {}
+StoredPlace::StoredPlace(QString section) : mSection(std::move(section)) { }
 
 int StoredPlace::WindowState() const
 {

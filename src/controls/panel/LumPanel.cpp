@@ -1,12 +1,12 @@
 #include "controls/panel/LumPanel.h"
 #include "controls/panel/PanelGeometry.h"
 #include "controls/panel/PanelId.h"
-#include "host/values/Colors.h"
 #include "host/forms/Form.h"
-#include "host/values/PropertyTable.h"
-#include "host/values/VbError.h"
 #include "host/intrinsic/Label.h"
 #include "host/intrinsic/Line.h"
+#include "host/values/Colors.h"
+#include "host/values/PropertyTable.h"
+#include "host/values/VbError.h"
 
 namespace controls {
 
@@ -43,8 +43,14 @@ LumPanel::LumPanel() : UserControl(QStringLiteral("Quorvel.LumPanel")), mBackCol
     applyBackColor();
 }
 
-host::Label* LumPanel::captionLabel() const { return constituentAs<host::Label>(QStringLiteral("lblCaption")); }
-host::Line* LumPanel::line(const char* name) const { return constituentAs<host::Line>(QString::fromLatin1(name)); }
+host::Label* LumPanel::captionLabel() const
+{
+    return constituentAs<host::Label>(QStringLiteral("lblCaption"));
+}
+host::Line* LumPanel::line(const char* name) const
+{
+    return constituentAs<host::Line>(QString::fromLatin1(name));
+}
 
 // --- properties ---
 
@@ -290,13 +296,19 @@ const host::PropertyTableBase* LumPanel::propertyTable() const
             // Loading goes through the setters of ShadowColor, HighlightColor,
             // Panel, Alignment, Font, Docking, BorderStyle and ID, so their
             // side effects run; a new panel only stores its start values.
-            R{"ShadowColor", "ShadowColor", [](const P& p) { return Variant(p.ShadowColor()); },
-              [](P& p, const Variant& v) { p.setShadowColor(v.toInt32()); }, {},
+            R{"ShadowColor",
+              "ShadowColor",
+              [](const P& p) { return Variant(p.ShadowColor()); },
+              [](P& p, const Variant& v) { p.setShadowColor(v.toInt32()); },
+              {},
               [](const P&) { return Variant(ButtonShadow); }}
                 .in(appearance, PropertyKind::Color)
                 .withStart([](P& p, const Variant& v) { p.mShadowColor = v.toInt32(); }),
-            R{"HighlightColor", "HighlightColor", [](const P& p) { return Variant(p.HighlightColor()); },
-              [](P& p, const Variant& v) { p.setHighlightColor(v.toInt32()); }, {},
+            R{"HighlightColor",
+              "HighlightColor",
+              [](const P& p) { return Variant(p.HighlightColor()); },
+              [](P& p, const Variant& v) { p.setHighlightColor(v.toInt32()); },
+              {},
               [](const P&) { return Variant(Highlight3D); }}
                 .in(appearance, PropertyKind::Color)
                 .withStart([](P& p, const Variant& v) { p.mHighlightColor = v.toInt32(); }),
@@ -309,8 +321,12 @@ const host::PropertyTableBase* LumPanel::propertyTable() const
               [](const P&) { return Variant(ButtonFace); }}
                 .described("Returns/sets the background color used to display text and graphics in an object.")
                 .in(appearance, PropertyKind::Color),
-            R{"Panel", "Panel", [](const P& p) { return Variant(p.Panel()); },
-              [](P& p, const Variant& v) { p.setPanel(v.toBool()); }, {}, [](const P&) { return Variant(false); }}
+            R{"Panel",
+              "Panel",
+              [](const P& p) { return Variant(p.Panel()); },
+              [](P& p, const Variant& v) { p.setPanel(v.toBool()); },
+              {},
+              [](const P&) { return Variant(false); }}
                 .described("If true, control looks like 3D panel, else - as menu placeholder")
                 .in(appearance)
                 .withStart([](P& p, const Variant& v) { p.mPanel = v.toBool(); }),
@@ -323,13 +339,19 @@ const host::PropertyTableBase* LumPanel::propertyTable() const
               [](const P&) { return Variant("LumPanel"); }}
                 .described("Returns/sets the text displayed in an object's title bar or below an object's icon.")
                 .in(appearance),
-            R{"Alignment", "Alignment", [](const P& p) { return Variant(p.Alignment()); },
-              [](P& p, const Variant& v) { p.setAlignment(v.toInt16()); }, {},
+            R{"Alignment",
+              "Alignment",
+              [](const P& p) { return Variant(p.Alignment()); },
+              [](P& p, const Variant& v) { p.setAlignment(v.toInt16()); },
+              {},
               [](const P&) { return Variant(std::int16_t(0)); }}
                 .in(position)
                 .withStart([](P& p, const Variant& v) { p.mAlignment = v.toInt16(); }),
-            R{"Font", "Font", [](const P& p) { return Variant(p.Font()); },
-              [](P& p, const Variant& v) { p.setFont(v.toFont()); }, {},
+            R{"Font",
+              "Font",
+              [](const P& p) { return Variant(p.Font()); },
+              [](P& p, const Variant& v) { p.setFont(v.toFont()); },
+              {},
               [](const P& p) { return Variant(p.Ambient().Font); }}
                 .described("Returns a Font object.")
                 .in(QStringLiteral("Font"), PropertyKind::Font),
@@ -342,19 +364,29 @@ const host::PropertyTableBase* LumPanel::propertyTable() const
               [](const P&) { return Variant(ButtonText); }}
                 .described("Returns/sets the foreground color used to display text and graphics in an object.")
                 .in(appearance, PropertyKind::Color),
-            R{"Docking", "Docking", [](const P& p) { return Variant(p.Docking()); },
-              [](P& p, const Variant& v) { p.setDocking(v.toInt16()); }, {},
+            R{"Docking",
+              "Docking",
+              [](const P& p) { return Variant(p.Docking()); },
+              [](P& p, const Variant& v) { p.setDocking(v.toInt16()); },
+              {},
               [](const P&) { return Variant(std::int16_t(0)); }}
                 .in(position)
                 .withStart([](P& p, const Variant& v) { p.mDocking = v.toInt16(); }),
-            R{"BorderStyle", "BorderStyle", [](const P& p) { return Variant(p.BorderStyle()); },
-              [](P& p, const Variant& v) { p.setBorderStyle(v.toInt16()); }, {},
+            R{"BorderStyle",
+              "BorderStyle",
+              [](const P& p) { return Variant(p.BorderStyle()); },
+              [](P& p, const Variant& v) { p.setBorderStyle(v.toInt16()); },
+              {},
               [](const P&) { return Variant(std::int16_t(1)); }}
                 .described("Returns/sets the border style for an object.")
                 .in(appearance)
                 .withStart([](P& p, const Variant& v) { p.mBorderStyle = v.toInt16(); }),
-            R{"ID", "ID", [](const P& p) { return Variant(p.ID()); }, [](P& p, const Variant& v) { p.setID(v.toInt32()); },
-              {}, [](const P&) { return Variant(0); }}
+            R{"ID",
+              "ID",
+              [](const P& p) { return Variant(p.ID()); },
+              [](P& p, const Variant& v) { p.setID(v.toInt32()); },
+              {},
+              [](const P&) { return Variant(0); }}
                 .in(behavior)
                 .withStart([](P& p, const Variant& v) { p.mID = v.toInt32(); }),
         },

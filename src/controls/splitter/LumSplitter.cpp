@@ -1,8 +1,8 @@
 #include "controls/splitter/LumSplitter.h"
 #include "controls/splitter/SplitterGlyph.h"
 #include "host/forms/Container.h"
-#include "host/values/VbError.h"
 #include "host/services/WindowHandle.h"
+#include "host/values/VbError.h"
 #include <QPainter>
 
 namespace controls {
@@ -34,13 +34,19 @@ void attempt(Step&& step)
     }
 }
 
-std::int32_t roundToInt(double v) { return std::int32_t(host::roundHalfEven(v)); }
+std::int32_t roundToInt(double v)
+{
+    return std::int32_t(host::roundHalfEven(v));
+}
 
 } // namespace
 
-LumSplitter::LumSplitter() : UserControl(QStringLiteral("Quorvel.LumSplitter")) {}
+LumSplitter::LumSplitter() : UserControl(QStringLiteral("Quorvel.LumSplitter")) { }
 
-std::int32_t LumSplitter::HWND() const { return host::windowHandle(widget()); }
+std::int32_t LumSplitter::HWND() const
+{
+    return host::windowHandle(widget());
+}
 
 void LumSplitter::setMaxTilePercent(std::int32_t alPercent)
 {
@@ -133,8 +139,8 @@ void LumSplitter::LayoutObjects()
         attempt([&] { need(mRight).setHeight(need(mSelf).Height()); });
         attempt([&] { need(mRight).setLeft(need(mLeft).Left() + need(mLeft).Width() + kGap); });
         attempt([&] {
-            need(mRight).setWidth((need(mSelf).Left() + need(mSelf).Width()) -
-                                  (need(mLeft).Left() + need(mLeft).Width() + kGap));
+            need(mRight).setWidth((need(mSelf).Left() + need(mSelf).Width())
+                                  - (need(mLeft).Left() + need(mLeft).Width() + kGap));
         });
     } else {
         attempt([&] { need(mLeft).setTop(need(mSelf).Top()); });
@@ -145,8 +151,8 @@ void LumSplitter::LayoutObjects()
         attempt([&] { need(mRight).setWidth(need(mSelf).Width()); });
         attempt([&] { need(mRight).setTop(need(mLeft).Top() + need(mLeft).Height() + kGap); });
         attempt([&] {
-            need(mRight).setHeight((need(mSelf).Top() + need(mSelf).Height()) -
-                                   (need(mLeft).Top() + need(mLeft).Height() + kGap));
+            need(mRight).setHeight((need(mSelf).Top() + need(mSelf).Height())
+                                   - (need(mLeft).Top() + need(mLeft).Height() + kGap));
         });
     }
     // Splitters nest: an attached splitter lays out its own pair in the
@@ -232,14 +238,23 @@ const host::PropertyTableBase* LumSplitter::propertyTable() const
     using host::Variant;
     static const host::PropertyTable<LumSplitter> table{
         {
-            R{"TilePercence", "TilePercence", [](const LumSplitter& s) { return Variant(s.TilePercence()); },
-              [](LumSplitter& s, const Variant& v) { s.setTilePercence(v.toInt16()); }, {},
+            R{"TilePercence",
+              "TilePercence",
+              [](const LumSplitter& s) { return Variant(s.TilePercence()); },
+              [](LumSplitter& s, const Variant& v) { s.setTilePercence(v.toInt16()); },
+              {},
               [](const LumSplitter&) { return Variant(std::int16_t(40)); }},
-            R{"TileMode", {}, [](const LumSplitter& s) { return Variant(s.TileMode()); },
+            R{"TileMode",
+              {},
+              [](const LumSplitter& s) { return Variant(s.TileMode()); },
               [](LumSplitter& s, const Variant& v) { s.setTileMode(v.toInt32()); }},
-            R{"MinTilePercent", {}, [](const LumSplitter& s) { return Variant(s.MinTilePercent()); },
+            R{"MinTilePercent",
+              {},
+              [](const LumSplitter& s) { return Variant(s.MinTilePercent()); },
               [](LumSplitter& s, const Variant& v) { s.setMinTilePercent(v.toInt32()); }},
-            R{"MaxTilePercent", {}, [](const LumSplitter& s) { return Variant(s.MaxTilePercent()); },
+            R{"MaxTilePercent",
+              {},
+              [](const LumSplitter& s) { return Variant(s.MaxTilePercent()); },
               [](LumSplitter& s, const Variant& v) { s.setMaxTilePercent(v.toInt32()); }},
             R{"HWND", {}, [](const LumSplitter& s) { return Variant(s.HWND()); }, {}},
         },

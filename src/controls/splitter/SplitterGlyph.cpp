@@ -22,8 +22,8 @@ QImage drawGlyph()
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setPen(Qt::black);
-    p.drawRect(0, 0, 15, 14);   // outline, pixels 0..15 x 0..14
-    p.drawLine(1, 7, 14, 7);    // the split between the panes
+    p.drawRect(0, 0, 15, 14); // outline, pixels 0..15 x 0..14
+    p.drawLine(1, 7, 14, 7);  // the split between the panes
     raisedPane(p, QRect(1, 1, 14, 6));
     raisedPane(p, QRect(1, 8, 14, 6));
     return image;

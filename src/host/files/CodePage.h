@@ -13,8 +13,8 @@ namespace host {
 class CodePage {
 public:
     struct Encoded {
-        QByteArray bytes;            // '?' in place of each character that has no byte
-        qsizetype firstBad = -1;     // index of the first such character, -1 when none
+        QByteArray bytes;        // '?' in place of each character that has no byte
+        qsizetype firstBad = -1; // index of the first such character, -1 when none
         bool ok() const { return firstBad < 0; }
     };
 

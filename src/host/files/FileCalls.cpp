@@ -8,7 +8,10 @@
 namespace host {
 namespace {
 
-int result(int returned) { return returned == 0 ? 0 : errno; }
+int result(int returned)
+{
+    return returned == 0 ? 0 : errno;
+}
 
 } // namespace
 
@@ -38,13 +41,22 @@ int FileCalls::write(int fd, const char* data, std::size_t size)
     return 0;
 }
 
-int FileCalls::setMode(int fd, mode_t mode) { return result(::fchmod(fd, mode)); }
+int FileCalls::setMode(int fd, mode_t mode)
+{
+    return result(::fchmod(fd, mode));
+}
 
-int FileCalls::sync(int fd) { return result(::fdatasync(fd)); }
+int FileCalls::sync(int fd)
+{
+    return result(::fdatasync(fd));
+}
 
 // Linux releases the descriptor even when close reports an error, so it is
 // never retried.
-int FileCalls::close(int fd) { return result(::close(fd)); }
+int FileCalls::close(int fd)
+{
+    return result(::close(fd));
+}
 
 int FileCalls::rename(const QByteArray& from, const QByteArray& to)
 {
@@ -56,6 +68,9 @@ int FileCalls::link(const QByteArray& existing, const QByteArray& name)
     return result(::link(existing.constData(), name.constData()));
 }
 
-int FileCalls::remove(const QByteArray& path) { return result(::unlink(path.constData())); }
+int FileCalls::remove(const QByteArray& path)
+{
+    return result(::unlink(path.constData()));
+}
 
 } // namespace host

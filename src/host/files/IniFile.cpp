@@ -9,11 +9,14 @@ namespace {
 
 bool plainInName(QChar c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-           c == u'-' || c == u'.';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-'
+        || c == u'.';
 }
 
-QString hex(char16_t code, int width = 0) { return QString::number(code, 16).rightJustified(width, u'0'); }
+QString hex(char16_t code, int width = 0)
+{
+    return QString::number(code, 16).rightJustified(width, u'0');
+}
 
 // Anything but letters, digits and three marks is escaped, so that no name
 // can open a section, end a key or start a comment.
@@ -54,15 +57,14 @@ int digit(QChar c, int base)
 {
     const char16_t u = c.unicode();
     const int value = u >= u'0' && u <= u'9' ? u - u'0'
-                      : u >= u'a' && u <= u'f' ? u - u'a' + 10
-                      : u >= u'A' && u <= u'F' ? u - u'A' + 10
-                                               : base;
+        : u >= u'a' && u <= u'f'             ? u - u'a' + 10
+        : u >= u'A' && u <= u'F'             ? u - u'A' + 10
+                                             : base;
     return value < base ? value : -1;
 }
 
-constexpr char16_t kNamedEscapes[][2] = {{u'\a', u'a'}, {u'\b', u'b'}, {u'\f', u'f'}, {u'\n', u'n'},
-                                         {u'\r', u'r'}, {u'\t', u't'}, {u'\v', u'v'}, {u'"', u'"'},
-                                         {u'\\', u'\\'}};
+constexpr char16_t kNamedEscapes[][2] = {{u'\a', u'a'}, {u'\b', u'b'}, {u'\f', u'f'}, {u'\n', u'n'}, {u'\r', u'r'},
+                                         {u'\t', u't'}, {u'\v', u'v'}, {u'"', u'"'},  {u'\\', u'\\'}};
 
 // Control characters and quotes are backslash escapes; a value with a
 // separator or blanks at its ends is quoted. After a numeric escape a hex
@@ -204,8 +206,8 @@ void IniFile::setValue(const QString& sectionName, const QString& key, const QSt
 
 void IniFile::Section::set(const QString& key, const QString& value)
 {
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) { return entry.first == key; });
+    const auto found
+        = std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) { return entry.first == key; });
     if (found != entries.end())
         found->second = value;
     else
@@ -214,7 +216,8 @@ void IniFile::Section::set(const QString& key, const QString& value)
 
 IniFile::Section& IniFile::section(const QString& name)
 {
-    const auto found = std::find_if(mSections.begin(), mSections.end(), [&name](const Section& s) { return s.name == name; });
+    const auto found
+        = std::find_if(mSections.begin(), mSections.end(), [&name](const Section& s) { return s.name == name; });
     if (found != mSections.end())
         return *found;
     return mSections.emplace_back(Section{name, {}});

@@ -36,12 +36,12 @@ QString load(const QString& file, IniFile& ini)
 
 } // namespace
 
-SettingsStore::SettingsStore(QString folder) : mFolder(std::move(folder)) {}
+SettingsStore::SettingsStore(QString folder) : mFolder(std::move(folder)) { }
 
 SettingsStore& SettingsStore::standard()
 {
-    static SettingsStore store(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                               QStringLiteral("/Quorvel"));
+    static SettingsStore store(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               + QStringLiteral("/Quorvel"));
     return store;
 }
 
@@ -49,8 +49,7 @@ QString SettingsStore::fileFor(const QString& appName) const
 {
     // The application name becomes a file name; anything that could lead
     // out of the folder is escaped.
-    return mFolder + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(appName, " ")) +
-           QStringLiteral(".ini");
+    return mFolder + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(appName, " ")) + QStringLiteral(".ini");
 }
 
 QString SettingsStore::GetSetting(const QString& appName, const QString& section, const QString& key,

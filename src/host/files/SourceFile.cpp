@@ -12,7 +12,10 @@
 namespace host {
 namespace {
 
-QString systemMessage(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString systemMessage(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 } // namespace
 

@@ -29,7 +29,7 @@ public:
 
 private:
     int mFd = -1;
-    struct stat mInfo {};
+    struct stat mInfo { };
     QString mError;
 };
 

@@ -2,8 +2,8 @@
 
 #include "host/files/FileCalls.h"
 #include "host/files/FileName.h"
-#include "platform/Seam.h"
 #include "host/files/SourceFile.h"
+#include "platform/Seam.h"
 
 #include <QRandomGenerator>
 #include <cerrno>
@@ -19,20 +19,28 @@
 namespace host {
 namespace {
 
-FileCalls& calls() { return platform::Seam<FileCalls>::current(); }
+FileCalls& calls()
+{
+    return platform::Seam<FileCalls>::current();
+}
 
-QByteArray bytesOf(const QString& path) { return FileName::encode(path); }
+QByteArray bytesOf(const QString& path)
+{
+    return FileName::encode(path);
+}
 
 // The system's own words for a failure; empty for none.
-QString describe(int code) { return code ? QString::fromLocal8Bit(std::strerror(code)) : QString(); }
+QString describe(int code)
+{
+    return code ? QString::fromLocal8Bit(std::strerror(code)) : QString();
+}
 
 // A hidden name beside target that nothing else uses.
 QString besideTarget(const QString& target, QStringView purpose)
 {
     const qsizetype slash = target.lastIndexOf(u'/');
     const QString random = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
-    return target.left(slash + 1) +
-           QStringLiteral(".%1.%2.%3").arg(target.mid(slash + 1), random, purpose.toString());
+    return target.left(slash + 1) + QStringLiteral(".%1.%2.%3").arg(target.mid(slash + 1), random, purpose.toString());
 }
 
 // The file a chain of links ends at; a link to nothing names the file that
@@ -40,7 +48,7 @@ QString besideTarget(const QString& target, QStringView purpose)
 QByteArray followLinks(QByteArray path)
 {
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat info {};
+        struct stat info { };
         if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return path;
         QByteArray destination(PATH_MAX, Qt::Uninitialized);
@@ -61,7 +69,7 @@ QString resolveTarget(const QString& given, QString& resolved, std::optional<mod
 {
     const QByteArray path = followLinks(bytesOf(given));
     resolved = FileName::decode(path);
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.constData(), &info) != 0)
         return errno == ENOENT ? QString() : describe(errno);
     if (S_ISDIR(info.st_mode))
@@ -98,9 +106,8 @@ StagedFile StagedFile::stage(const QString& target, const Producer& produce)
         staged.mError = describe(created);
         return staged;
     }
-    const Sink put = [fd](const char* data, qsizetype size) {
-        return describe(calls().write(fd, data, std::size_t(size)));
-    };
+    const Sink put
+        = [fd](const char* data, qsizetype size) { return describe(calls().write(fd, data, std::size_t(size))); };
     QString error = produce(put);
     if (error.isEmpty() && mode)
         error = describe(calls().setMode(fd, *mode));
@@ -128,7 +135,10 @@ StagedFile StagedFile::write(const QString& target, const QByteArray& bytes)
     return stage(target, [&bytes](const Sink& put) { return put(bytes.constData(), bytes.size()); });
 }
 
-StagedFile StagedFile::write(const QString& target, const Producer& produce) { return stage(target, produce); }
+StagedFile StagedFile::write(const QString& target, const Producer& produce)
+{
+    return stage(target, produce);
+}
 
 StagedFile StagedFile::copy(const QString& from, const QString& target)
 {
@@ -138,7 +148,10 @@ StagedFile StagedFile::copy(const QString& from, const QString& target)
     return stage(target, [&source](const Sink& put) { return source.readBlocks(put); });
 }
 
-StagedFile::StagedFile(StagedFile&& other) noexcept { *this = std::move(other); }
+StagedFile::StagedFile(StagedFile&& other) noexcept
+{
+    *this = std::move(other);
+}
 
 StagedFile& StagedFile::operator=(StagedFile&& other) noexcept
 {
@@ -153,7 +166,10 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept
     return *this;
 }
 
-StagedFile::~StagedFile() { removeTemporary(); }
+StagedFile::~StagedFile()
+{
+    removeTemporary();
+}
 
 void StagedFile::removeTemporary()
 {

@@ -21,7 +21,7 @@ QString tooLarge(qint64 size, qint64 limit)
 
 bool sameInode(const struct stat& a, const QString& path)
 {
-    struct stat b {};
+    struct stat b { };
     return ::stat(FileName::encode(path).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
@@ -100,13 +100,13 @@ TextFile::Status TextFile::copy(const QString& from, const QString& to)
 
 bool TextFile::exists(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(FileName::encode(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool TextFile::sameFile(const QString& a, const QString& b)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(FileName::encode(a).constData(), &info) == 0 && sameInode(info, b);
 }
 

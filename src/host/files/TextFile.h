@@ -16,12 +16,12 @@ public:
     static constexpr qint64 MaxBytes = qint64(64) * 1024 * 1024;
 
     struct Status {
-        QString error;  // empty on success
+        QString error; // empty on success
         bool ok() const { return error.isEmpty(); }
     };
     struct Read {
         QString text;
-        QString error;  // empty on success
+        QString error; // empty on success
         bool ok() const { return error.isEmpty(); }
     };
 

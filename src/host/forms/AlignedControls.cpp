@@ -33,8 +33,7 @@ void arrangeAlignedControls(Form& form)
             c->Move(right - c->Width(), top, c->Width(), down);
             right -= c->Width();
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -6,7 +6,10 @@
 namespace host {
 
 namespace {
-int roundPx(double v) { return int(std::lround(v)); }
+int roundPx(double v)
+{
+    return int(std::lround(v));
+}
 } // namespace
 
 Container::~Container()
@@ -31,8 +34,14 @@ double Container::unitsPerPixelY() const
     return mScale.height() / h;
 }
 
-double Container::ScaleLeft() const { return mUserScale ? mScale.left() : 0; }
-double Container::ScaleTop() const { return mUserScale ? mScale.top() : 0; }
+double Container::ScaleLeft() const
+{
+    return mUserScale ? mScale.left() : 0;
+}
+double Container::ScaleTop() const
+{
+    return mUserScale ? mScale.top() : 0;
+}
 double Container::ScaleWidth() const
 {
     return mUserScale ? mScale.width() : clientWidget()->width() * Screen::TwipsPerPixelX();
@@ -48,18 +57,54 @@ void Container::setScale(double left, double top, double width, double height)
     mScale = QRectF(left, top, width, height);
 }
 
-void Container::setScaleLeft(double v) { setScale(v, ScaleTop(), ScaleWidth(), ScaleHeight()); }
-void Container::setScaleTop(double v) { setScale(ScaleLeft(), v, ScaleWidth(), ScaleHeight()); }
-void Container::setScaleWidth(double v) { setScale(ScaleLeft(), ScaleTop(), v, ScaleHeight()); }
-void Container::setScaleHeight(double v) { setScale(ScaleLeft(), ScaleTop(), ScaleWidth(), v); }
+void Container::setScaleLeft(double v)
+{
+    setScale(v, ScaleTop(), ScaleWidth(), ScaleHeight());
+}
+void Container::setScaleTop(double v)
+{
+    setScale(ScaleLeft(), v, ScaleWidth(), ScaleHeight());
+}
+void Container::setScaleWidth(double v)
+{
+    setScale(ScaleLeft(), ScaleTop(), v, ScaleHeight());
+}
+void Container::setScaleHeight(double v)
+{
+    setScale(ScaleLeft(), ScaleTop(), ScaleWidth(), v);
+}
 
-int Container::toPixelsX(double u) const { return roundPx((u - ScaleLeft()) / unitsPerPixelX()); }
-int Container::toPixelsY(double u) const { return roundPx((u - ScaleTop()) / unitsPerPixelY()); }
-int Container::toPixelsW(double u) const { return roundPx(u / unitsPerPixelX()); }
-int Container::toPixelsH(double u) const { return roundPx(u / unitsPerPixelY()); }
-double Container::fromPixelsX(double px) const { return px * unitsPerPixelX() + ScaleLeft(); }
-double Container::fromPixelsY(double px) const { return px * unitsPerPixelY() + ScaleTop(); }
-double Container::fromPixelsW(double px) const { return px * unitsPerPixelX(); }
-double Container::fromPixelsH(double px) const { return px * unitsPerPixelY(); }
+int Container::toPixelsX(double u) const
+{
+    return roundPx((u - ScaleLeft()) / unitsPerPixelX());
+}
+int Container::toPixelsY(double u) const
+{
+    return roundPx((u - ScaleTop()) / unitsPerPixelY());
+}
+int Container::toPixelsW(double u) const
+{
+    return roundPx(u / unitsPerPixelX());
+}
+int Container::toPixelsH(double u) const
+{
+    return roundPx(u / unitsPerPixelY());
+}
+double Container::fromPixelsX(double px) const
+{
+    return px * unitsPerPixelX() + ScaleLeft();
+}
+double Container::fromPixelsY(double px) const
+{
+    return px * unitsPerPixelY() + ScaleTop();
+}
+double Container::fromPixelsW(double px) const
+{
+    return px * unitsPerPixelX();
+}
+double Container::fromPixelsH(double px) const
+{
+    return px * unitsPerPixelY();
+}
 
 } // namespace host

@@ -1,6 +1,6 @@
 #include "host/forms/Control.h"
-#include "host/forms/Container.h"
 #include "host/forms/AlignedControls.h"
+#include "host/forms/Container.h"
 #include "host/forms/Form.h"
 #include <QVariant>
 
@@ -10,7 +10,7 @@ namespace {
 const char* kControlProperty = "host.control";
 } // namespace
 
-Control::Control(QString className) : mClassName(std::move(className)) {}
+Control::Control(QString className) : mClassName(std::move(className)) { }
 
 Control::~Control()
 {
@@ -56,15 +56,39 @@ void Control::placeIn(Container* container, Form* form)
     }
 }
 
-double Control::Left() const { return mLeft; }
-double Control::Top() const { return mTop; }
-double Control::Width() const { return mWidth; }
-double Control::Height() const { return mHeight; }
+double Control::Left() const
+{
+    return mLeft;
+}
+double Control::Top() const
+{
+    return mTop;
+}
+double Control::Width() const
+{
+    return mWidth;
+}
+double Control::Height() const
+{
+    return mHeight;
+}
 
-void Control::setLeft(double v) { Move(v, Top(), Width(), Height()); }
-void Control::setTop(double v) { Move(Left(), v, Width(), Height()); }
-void Control::setWidth(double v) { Move(Left(), Top(), v, Height()); }
-void Control::setHeight(double v) { Move(Left(), Top(), Width(), v); }
+void Control::setLeft(double v)
+{
+    Move(v, Top(), Width(), Height());
+}
+void Control::setTop(double v)
+{
+    Move(Left(), v, Width(), Height());
+}
+void Control::setWidth(double v)
+{
+    Move(Left(), Top(), v, Height());
+}
+void Control::setHeight(double v)
+{
+    Move(Left(), Top(), Width(), v);
+}
 
 void Control::Move(double left, double top, double width, double height)
 {
@@ -110,7 +134,10 @@ void Control::setEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
-QString Control::ToolTipText() const { return mToolTip; }
+QString Control::ToolTipText() const
+{
+    return mToolTip;
+}
 
 void Control::setToolTipText(const QString& text)
 {
@@ -149,9 +176,23 @@ void Control::setAlign(int align)
 
 bool Control::isExtenderKey(const QString& key)
 {
-    static const QStringList keys{"Left", "Top", "Width", "Height", "Index", "Visible", "Enabled",
-                                  "TabIndex", "TabStop", "ToolTipText", "Tag", "HelpContextID",
-                                  "WhatsThisHelpID", "DragMode", "DragIcon", "CausesValidation", "Align"};
+    static const QStringList keys{"Left",
+                                  "Top",
+                                  "Width",
+                                  "Height",
+                                  "Index",
+                                  "Visible",
+                                  "Enabled",
+                                  "TabIndex",
+                                  "TabStop",
+                                  "ToolTipText",
+                                  "Tag",
+                                  "HelpContextID",
+                                  "WhatsThisHelpID",
+                                  "DragMode",
+                                  "DragIcon",
+                                  "CausesValidation",
+                                  "Align"};
     return keys.contains(key, Qt::CaseInsensitive);
 }
 
@@ -173,25 +214,45 @@ const PropertyTableBase* Control::extenderTable()
     static const PropertyTable<Control> table{
         R{"Name", {}, [](const Control& c) { return Variant(c.Name()); }, {}},
         R{"Index", {}, [](const Control& c) { return Variant(c.Index()); }, {}},
-        R{"Left", {}, [](const Control& c) { return Variant(c.Left()); },
+        R{"Left",
+          {},
+          [](const Control& c) { return Variant(c.Left()); },
           [](Control& c, const Variant& v) { c.setLeft(v.toDouble()); }},
-        R{"Top", {}, [](const Control& c) { return Variant(c.Top()); },
+        R{"Top",
+          {},
+          [](const Control& c) { return Variant(c.Top()); },
           [](Control& c, const Variant& v) { c.setTop(v.toDouble()); }},
-        R{"Width", {}, [](const Control& c) { return Variant(c.Width()); },
+        R{"Width",
+          {},
+          [](const Control& c) { return Variant(c.Width()); },
           [](Control& c, const Variant& v) { c.setWidth(v.toDouble()); }},
-        R{"Height", {}, [](const Control& c) { return Variant(c.Height()); },
+        R{"Height",
+          {},
+          [](const Control& c) { return Variant(c.Height()); },
           [](Control& c, const Variant& v) { c.setHeight(v.toDouble()); }},
-        R{"Visible", {}, [](const Control& c) { return Variant(c.Visible()); },
+        R{"Visible",
+          {},
+          [](const Control& c) { return Variant(c.Visible()); },
           [](Control& c, const Variant& v) { c.setVisible(v.toBool()); }},
-        R{"Enabled", {}, [](const Control& c) { return Variant(c.Enabled()); },
+        R{"Enabled",
+          {},
+          [](const Control& c) { return Variant(c.Enabled()); },
           [](Control& c, const Variant& v) { c.setEnabled(v.toBool()); }},
-        R{"TabIndex", {}, [](const Control& c) { return Variant(c.TabIndex()); },
+        R{"TabIndex",
+          {},
+          [](const Control& c) { return Variant(c.TabIndex()); },
           [](Control& c, const Variant& v) { c.setTabIndex(v.toInt16()); }},
-        R{"ToolTipText", {}, [](const Control& c) { return Variant(c.ToolTipText()); },
+        R{"ToolTipText",
+          {},
+          [](const Control& c) { return Variant(c.ToolTipText()); },
           [](Control& c, const Variant& v) { c.setToolTipText(v.toString()); }},
-        R{"Tag", {}, [](const Control& c) { return Variant(c.Tag()); },
+        R{"Tag",
+          {},
+          [](const Control& c) { return Variant(c.Tag()); },
           [](Control& c, const Variant& v) { c.setTag(v.toString()); }},
-        R{"Align", {}, [](const Control& c) { return Variant(c.Align()); },
+        R{"Align",
+          {},
+          [](const Control& c) { return Variant(c.Align()); },
           [](Control& c, const Variant& v) { c.setAlign(v.toInt16()); }},
     };
     return &table;

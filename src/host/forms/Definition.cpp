@@ -332,16 +332,13 @@ QString pictureValue(const StdPicture& p)
 QString DefinitionWriter::writeValue(const Variant& v)
 {
     switch (v.type()) {
-    case Variant::Type::Boolean:
-        return v.toBool() ? QStringLiteral("-1  'True") : QStringLiteral("0   'False");
-    case Variant::Type::String:
-        return quote(v.toString());
+    case Variant::Type::Boolean: return v.toBool() ? QStringLiteral("-1  'True") : QStringLiteral("0   'False");
+    case Variant::Type::String: return quote(v.toString());
     case Variant::Type::Object:
         if (auto pic = std::dynamic_pointer_cast<StdPicture>(v.toObject()))
             return pictureValue(*pic);
         throw VbError::typeMismatch();
-    default:
-        return v.toString();
+    default: return v.toString();
     }
 }
 

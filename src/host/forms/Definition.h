@@ -14,8 +14,8 @@ namespace host {
 // EndProperty): kept as written, so that it goes back into the file unchanged.
 class PropertyGroup : public Dispatch {
 public:
-    QString header;      // what follows the group's name on its BeginProperty line
-    QStringList lines;   // the inner lines without their indentation, nested groups included
+    QString header;    // what follows the group's name on its BeginProperty line
+    QStringList lines; // the inner lines without their indentation, nested groups included
     bool sameValueAs(const Dispatch& other) const override;
 };
 
@@ -48,8 +48,7 @@ class DefinitionReader {
 public:
     explicit DefinitionReader(PictureResolver resolver = {}, StringResolver strings = {})
         : mResolver(std::move(resolver)), mStrings(std::move(strings))
-    {
-    }
+    { }
     Definition parse(const QString& text) const; // VbError with the line number on bad syntax
 
     // One value as it stands right of "=" (comment included).

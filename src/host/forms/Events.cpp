@@ -1,6 +1,6 @@
 #include "host/forms/Events.h"
-#include "host/services/Application.h"
 #include "host/forms/Form.h"
+#include "host/services/Application.h"
 #include "host/values/VbError.h"
 #include <QMetaMethod>
 
@@ -13,7 +13,7 @@ namespace {
 class EventSink : public QObject {
     Q_OBJECT
 public:
-    EventSink(QObject* source, std::function<void()> handler) : QObject(source), mHandler(std::move(handler)) {}
+    EventSink(QObject* source, std::function<void()> handler) : QObject(source), mHandler(std::move(handler)) { }
 
 public slots:
     void fire() { guarded(mHandler); }
@@ -26,7 +26,8 @@ QString describe(const QObject* object, const char* member)
 {
     QString name = object ? object->objectName() : QString();
     if (const auto* control = dynamic_cast<const Control*>(object))
-        name = control->Index() >= 0 ? QStringLiteral("%1(%2)").arg(control->Name()).arg(control->Index()) : control->Name();
+        name = control->Index() >= 0 ? QStringLiteral("%1(%2)").arg(control->Name()).arg(control->Index())
+                                     : control->Name();
     if (name.isEmpty())
         name = QStringLiteral("object");
     return QStringLiteral("%1.%2").arg(name, QString::fromLatin1(member));

@@ -1,9 +1,9 @@
 #include "host/forms/Form.h"
 #include "host/forms/AlignedControls.h"
-#include "host/values/Colors.h"
 #include "host/forms/FormLoader.h"
-#include "host/values/Screen.h"
 #include "host/forms/UserControl.h"
+#include "host/values/Colors.h"
+#include "host/values/Screen.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -34,29 +34,48 @@ QSize Form::frameExtent() const
     if (!isTopLevelKind())
         return {0, 0};
     switch (mBorderStyle) {
-    case 0:
-        return {0, 0};
+    case 0: return {0, 0};
     case 1:
-    case 3:
-        return {6, 25};
-    case 4:
-        return {6, 21};
-    case 5:
-        return {8, 23};
-    default:
-        return {8, 27};
+    case 3: return {6, 25};
+    case 4: return {6, 21};
+    case 5: return {8, 23};
+    default: return {8, 27};
     }
 }
 
-double Form::Left() const { return pos().x() * Screen::TwipsPerPixelX(); }
-double Form::Top() const { return pos().y() * Screen::TwipsPerPixelY(); }
-double Form::Width() const { return (width() + frameExtent().width()) * Screen::TwipsPerPixelX(); }
-double Form::Height() const { return (height() + frameExtent().height()) * Screen::TwipsPerPixelY(); }
+double Form::Left() const
+{
+    return pos().x() * Screen::TwipsPerPixelX();
+}
+double Form::Top() const
+{
+    return pos().y() * Screen::TwipsPerPixelY();
+}
+double Form::Width() const
+{
+    return (width() + frameExtent().width()) * Screen::TwipsPerPixelX();
+}
+double Form::Height() const
+{
+    return (height() + frameExtent().height()) * Screen::TwipsPerPixelY();
+}
 
-void Form::setLeft(double v) { Move(v, Top(), Width(), Height()); }
-void Form::setTop(double v) { Move(Left(), v, Width(), Height()); }
-void Form::setWidth(double v) { Move(Left(), Top(), v, Height()); }
-void Form::setHeight(double v) { Move(Left(), Top(), Width(), v); }
+void Form::setLeft(double v)
+{
+    Move(v, Top(), Width(), Height());
+}
+void Form::setTop(double v)
+{
+    Move(Left(), v, Width(), Height());
+}
+void Form::setWidth(double v)
+{
+    Move(Left(), Top(), v, Height());
+}
+void Form::setHeight(double v)
+{
+    Move(Left(), Top(), Width(), v);
+}
 
 void Form::Move(double left, double top, double w, double h)
 {
@@ -427,27 +446,49 @@ const PropertyTableBase* Form::propertyTable() const
 {
     using R = PropertyRow<Form>;
     static const PropertyTable<Form> table{
-        R{"Caption", {}, [](const Form& f) { return Variant(f.Caption()); },
+        R{"Caption",
+          {},
+          [](const Form& f) { return Variant(f.Caption()); },
           [](Form& f, const Variant& v) { f.setCaption(v.toString()); }},
-        R{"Left", {}, [](const Form& f) { return Variant(f.Left()); },
+        R{"Left",
+          {},
+          [](const Form& f) { return Variant(f.Left()); },
           [](Form& f, const Variant& v) { f.setLeft(v.toDouble()); }},
-        R{"Top", {}, [](const Form& f) { return Variant(f.Top()); },
+        R{"Top",
+          {},
+          [](const Form& f) { return Variant(f.Top()); },
           [](Form& f, const Variant& v) { f.setTop(v.toDouble()); }},
-        R{"Width", {}, [](const Form& f) { return Variant(f.Width()); },
+        R{"Width",
+          {},
+          [](const Form& f) { return Variant(f.Width()); },
           [](Form& f, const Variant& v) { f.setWidth(v.toDouble()); }},
-        R{"Height", {}, [](const Form& f) { return Variant(f.Height()); },
+        R{"Height",
+          {},
+          [](const Form& f) { return Variant(f.Height()); },
           [](Form& f, const Variant& v) { f.setHeight(v.toDouble()); }},
-        R{"ScaleWidth", {}, [](const Form& f) { return Variant(f.ScaleWidth()); },
+        R{"ScaleWidth",
+          {},
+          [](const Form& f) { return Variant(f.ScaleWidth()); },
           [](Form& f, const Variant& v) { f.setScaleWidth(v.toDouble()); }},
-        R{"ScaleHeight", {}, [](const Form& f) { return Variant(f.ScaleHeight()); },
+        R{"ScaleHeight",
+          {},
+          [](const Form& f) { return Variant(f.ScaleHeight()); },
           [](Form& f, const Variant& v) { f.setScaleHeight(v.toDouble()); }},
-        R{"WindowState", {}, [](const Form& f) { return Variant(f.WindowState()); },
+        R{"WindowState",
+          {},
+          [](const Form& f) { return Variant(f.WindowState()); },
           [](Form& f, const Variant& v) { f.setWindowState(v.toInt16()); }},
-        R{"KeyPreview", {}, [](const Form& f) { return Variant(f.KeyPreview()); },
+        R{"KeyPreview",
+          {},
+          [](const Form& f) { return Variant(f.KeyPreview()); },
           [](Form& f, const Variant& v) { f.setKeyPreview(v.toBool()); }},
-        R{"BackColor", {}, [](const Form& f) { return Variant(f.BackColor()); },
+        R{"BackColor",
+          {},
+          [](const Form& f) { return Variant(f.BackColor()); },
           [](Form& f, const Variant& v) { f.setBackColor(v.toInt32()); }},
-        R{"Font", {}, [](const Form& f) { return Variant(f.Font()); },
+        R{"Font",
+          {},
+          [](const Form& f) { return Variant(f.Font()); },
           [](Form& f, const Variant& v) { f.setFont(v.toFont()); }},
         R{"Name", {}, [](const Form& f) { return Variant(f.objectName()); }, {}},
     };

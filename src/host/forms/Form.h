@@ -14,7 +14,7 @@ namespace host {
 namespace vb {
 inline constexpr int Modeless = 0;
 inline constexpr int Modal = 1;
-inline constexpr int Normal = 0;    // WindowState
+inline constexpr int Normal = 0; // WindowState
 inline constexpr int Minimized = 1;
 inline constexpr int Maximized = 2;
 } // namespace vb
@@ -30,10 +30,10 @@ public:
     explicit Form(QString definition = {}, QWidget* parent = nullptr);
     ~Form() override;
 
-    void Load();              // create the controls, then the Load event; once until unloaded
+    void Load(); // create the controls, then the Load event; once until unloaded
     void Show(int modal = vb::Modeless);
     void Hide();
-    bool Unload();            // false when a handler cancelled
+    bool Unload(); // false when a handler cancelled
     bool isLoaded() const { return mLoaded; }
 
     // Design mode: the definition is opened for editing, not run.
@@ -44,7 +44,7 @@ public:
     void setCaption(const QString& c) { setWindowTitle(c); }
     double Left() const;
     double Top() const;
-    double Width() const;  // outer size, twips
+    double Width() const; // outer size, twips
     double Height() const;
     void setLeft(double v);
     void setTop(double v);
@@ -104,10 +104,14 @@ signals:
     void Unloaded();
 
 protected:
-    virtual void Form_Load() {}
-    virtual void Form_Resize() {}
+    virtual void Form_Load() { }
+    virtual void Form_Resize() { }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
-    virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+    virtual void Form_KeyDown(int& keyCode, int shift)
+    {
+        (void)keyCode;
+        (void)shift;
+    }
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

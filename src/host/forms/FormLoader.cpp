@@ -39,8 +39,9 @@ void placeAsDesigned(Control& c, const PropertyBag& entries)
 {
     PropertyBag place;
     for (const auto& [key, value] : entries.entries()) {
-        const bool geometry = key.compare("Left", Qt::CaseInsensitive) == 0 || key.compare("Top", Qt::CaseInsensitive) == 0
-            || key.compare("Width", Qt::CaseInsensitive) == 0 || key.compare("Height", Qt::CaseInsensitive) == 0;
+        const bool geometry = key.compare("Left", Qt::CaseInsensitive) == 0
+            || key.compare("Top", Qt::CaseInsensitive) == 0 || key.compare("Width", Qt::CaseInsensitive) == 0
+            || key.compare("Height", Qt::CaseInsensitive) == 0;
         if (geometry && !persistsItself(c, key))
             place.put(key, value);
     }

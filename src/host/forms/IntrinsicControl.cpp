@@ -51,11 +51,17 @@ const PropertyTableBase* IntrinsicControl::commonTable()
     using R = PropertyRow<IntrinsicControl>;
     static const PropertyTable<IntrinsicControl> table{
         {
-            R{"Font", {}, [](const IntrinsicControl& c) { return Variant(c.Font()); },
+            R{"Font",
+              {},
+              [](const IntrinsicControl& c) { return Variant(c.Font()); },
               [](IntrinsicControl& c, const Variant& v) { c.setFont(v.toFont()); }},
-            R{"BackColor", {}, [](const IntrinsicControl& c) { return Variant(c.BackColor()); },
+            R{"BackColor",
+              {},
+              [](const IntrinsicControl& c) { return Variant(c.BackColor()); },
               [](IntrinsicControl& c, const Variant& v) { c.setBackColor(v.toInt32()); }},
-            R{"ForeColor", {}, [](const IntrinsicControl& c) { return Variant(c.ForeColor()); },
+            R{"ForeColor",
+              {},
+              [](const IntrinsicControl& c) { return Variant(c.ForeColor()); },
               [](IntrinsicControl& c, const Variant& v) { c.setForeColor(v.toInt32()); }},
         },
         Control::extenderTable()};

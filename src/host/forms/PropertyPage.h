@@ -32,8 +32,8 @@ signals:
     void ChangedChanged(bool changed);
 
 protected:
-    virtual void PropertyPage_SelectionChanged() {}
-    virtual void PropertyPage_ApplyChanges() {}
+    virtual void PropertyPage_SelectionChanged() { }
+    virtual void PropertyPage_ApplyChanges() { }
 
 private:
     std::vector<Dispatch*> mSelected;

@@ -7,7 +7,7 @@
 
 namespace host {
 
-UserControlSurface::UserControlSurface(UserControl& owner) : mOwner(owner) {}
+UserControlSurface::UserControlSurface(UserControl& owner) : mOwner(owner) { }
 
 void UserControlSurface::resizeEvent(QResizeEvent* event)
 {

@@ -41,15 +41,15 @@ public:
     explicit UserControl(QString className);
     ~UserControl() override;
 
-    virtual void Initialize() {}
+    virtual void Initialize() { }
     // A newly placed control starts from the defaults of its initialised rows.
     virtual void InitProperties();
     virtual void ReadProperties(const PropertyBag& bag);
     virtual void WriteProperties(PropertyBag& bag) const;
-    virtual void Resize() {}
-    virtual void Paint() {}
-    virtual void Show() {}
-    virtual void Terminate() {}
+    virtual void Resize() { }
+    virtual void Paint() { }
+    virtual void Show() { }
+    virtual void Terminate() { }
     // Mouse over the control's own area: button 1 left, 2 right, 4 middle;
     // shift as for keys; x and y in the control's own scale.
     virtual void MouseDown(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }

@@ -14,8 +14,14 @@ CheckBox::CheckBox() : IntrinsicControl(QStringLiteral("VB.CheckBox"))
     connect(mBox, &QCheckBox::stateChanged, this, [this] { emit Click(); });
 }
 
-QString CheckBox::Caption() const { return mBox->text(); }
-void CheckBox::setCaption(const QString& caption) { mBox->setText(caption); }
+QString CheckBox::Caption() const
+{
+    return mBox->text();
+}
+void CheckBox::setCaption(const QString& caption)
+{
+    mBox->setText(caption);
+}
 
 int CheckBox::Value() const
 {
@@ -37,14 +43,17 @@ void CheckBox::setValue(int value)
 const PropertyTableBase* CheckBox::propertyTable() const
 {
     using R = PropertyRow<CheckBox>;
-    static const PropertyTable<CheckBox> table{
-        {
-            R{"Caption", {}, [](const CheckBox& c) { return Variant(c.Caption()); },
-              [](CheckBox& c, const Variant& v) { c.setCaption(v.toString()); }},
-            R{"Value", {}, [](const CheckBox& c) { return Variant(c.Value()); },
-              [](CheckBox& c, const Variant& v) { c.setValue(v.toInt16()); }},
-        },
-        IntrinsicControl::commonTable()};
+    static const PropertyTable<CheckBox> table{{
+                                                   R{"Caption",
+                                                     {},
+                                                     [](const CheckBox& c) { return Variant(c.Caption()); },
+                                                     [](CheckBox& c, const Variant& v) { c.setCaption(v.toString()); }},
+                                                   R{"Value",
+                                                     {},
+                                                     [](const CheckBox& c) { return Variant(c.Value()); },
+                                                     [](CheckBox& c, const Variant& v) { c.setValue(v.toInt16()); }},
+                                               },
+                                               IntrinsicControl::commonTable()};
     return &table;
 }
 

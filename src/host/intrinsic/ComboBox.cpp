@@ -21,9 +21,18 @@ void ComboBox::AddItem(const QString& item, int index)
     mCombo->insertItem(index < 0 ? ListCount() : index, item, 0);
 }
 
-void ComboBox::Clear() { mCombo->clear(); }
-int ComboBox::ListCount() const { return mCombo->count(); }
-QString ComboBox::List(int index) const { return mCombo->itemText(index); }
+void ComboBox::Clear()
+{
+    mCombo->clear();
+}
+int ComboBox::ListCount() const
+{
+    return mCombo->count();
+}
+QString ComboBox::List(int index) const
+{
+    return mCombo->itemText(index);
+}
 
 int ComboBox::ItemData(int index) const
 {
@@ -39,7 +48,10 @@ void ComboBox::setItemData(int index, int data)
     mCombo->setItemData(index, data);
 }
 
-int ComboBox::ListIndex() const { return mCombo->currentIndex(); }
+int ComboBox::ListIndex() const
+{
+    return mCombo->currentIndex();
+}
 
 void ComboBox::setListIndex(int index)
 {
@@ -53,7 +65,10 @@ void ComboBox::setListIndex(int index)
     emit Click();
 }
 
-QString ComboBox::Text() const { return mCombo->currentText(); }
+QString ComboBox::Text() const
+{
+    return mCombo->currentText();
+}
 
 void ComboBox::setText(const QString& text)
 {
@@ -74,11 +89,17 @@ const PropertyTableBase* ComboBox::propertyTable() const
     using R = PropertyRow<ComboBox>;
     static const PropertyTable<ComboBox> table{
         {
-            R{"Style", {}, [](const ComboBox& c) { return Variant(c.Style()); },
+            R{"Style",
+              {},
+              [](const ComboBox& c) { return Variant(c.Style()); },
               [](ComboBox& c, const Variant& v) { c.setStyle(v.toInt16()); }},
-            R{"Text", {}, [](const ComboBox& c) { return Variant(c.Text()); },
+            R{"Text",
+              {},
+              [](const ComboBox& c) { return Variant(c.Text()); },
               [](ComboBox& c, const Variant& v) { c.setText(v.toString()); }},
-            R{"ListIndex", {}, [](const ComboBox& c) { return Variant(c.ListIndex()); },
+            R{"ListIndex",
+              {},
+              [](const ComboBox& c) { return Variant(c.ListIndex()); },
               [](ComboBox& c, const Variant& v) { c.setListIndex(v.toInt16()); }},
             R{"ListCount", {}, [](const ComboBox& c) { return Variant(c.ListCount()); }, {}},
         },

@@ -49,9 +49,13 @@ const PropertyTableBase* CommandButton::propertyTable() const
     using R = PropertyRow<CommandButton>;
     static const PropertyTable<CommandButton> table{
         {
-            R{"Caption", {}, [](const CommandButton& c) { return Variant(c.Caption()); },
+            R{"Caption",
+              {},
+              [](const CommandButton& c) { return Variant(c.Caption()); },
               [](CommandButton& c, const Variant& v) { c.setCaption(v.toString()); }},
-            R{"Picture", {}, [](const CommandButton& c) { return Variant(c.Picture()); },
+            R{"Picture",
+              {},
+              [](const CommandButton& c) { return Variant(c.Picture()); },
               [](CommandButton& c, const Variant& v) { c.setPicture(v.toPicture()); }},
         },
         IntrinsicControl::commonTable()};

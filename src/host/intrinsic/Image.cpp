@@ -41,14 +41,17 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent*)
 const PropertyTableBase* Image::propertyTable() const
 {
     using R = PropertyRow<Image>;
-    static const PropertyTable<Image> table{
-        {
-            R{"Picture", {}, [](const Image& c) { return Variant(c.Picture()); },
-              [](Image& c, const Variant& v) { c.setPicture(v.toPicture()); }},
-            R{"Stretch", {}, [](const Image& c) { return Variant(c.Stretch()); },
-              [](Image& c, const Variant& v) { c.setStretch(v.toBool()); }},
-        },
-        IntrinsicControl::commonTable()};
+    static const PropertyTable<Image> table{{
+                                                R{"Picture",
+                                                  {},
+                                                  [](const Image& c) { return Variant(c.Picture()); },
+                                                  [](Image& c, const Variant& v) { c.setPicture(v.toPicture()); }},
+                                                R{"Stretch",
+                                                  {},
+                                                  [](const Image& c) { return Variant(c.Stretch()); },
+                                                  [](Image& c, const Variant& v) { c.setStretch(v.toBool()); }},
+                                            },
+                                            IntrinsicControl::commonTable()};
     return &table;
 }
 

@@ -29,7 +29,7 @@ private:
 
 class ImageWidget : public QWidget {
 public:
-    explicit ImageWidget(Image& owner) : mOwner(owner) {}
+    explicit ImageWidget(Image& owner) : mOwner(owner) { }
 
 protected:
     void paintEvent(QPaintEvent*) override;

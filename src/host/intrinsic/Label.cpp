@@ -1,6 +1,6 @@
 #include "host/intrinsic/Label.h"
-#include "host/values/Colors.h"
 #include "host/forms/Container.h"
+#include "host/values/Colors.h"
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -104,20 +104,29 @@ void Label::setBackColor(std::int32_t color)
 const PropertyTableBase* Label::propertyTable() const
 {
     using R = PropertyRow<Label>;
-    static const PropertyTable<Label> table{
-        {
-            R{"Caption", {}, [](const Label& c) { return Variant(c.Caption()); },
-              [](Label& c, const Variant& v) { c.setCaption(v.toString()); }},
-            R{"Alignment", {}, [](const Label& c) { return Variant(c.Alignment()); },
-              [](Label& c, const Variant& v) { c.setAlignment(v.toInt16()); }},
-            R{"BackStyle", {}, [](const Label& c) { return Variant(c.BackStyle()); },
-              [](Label& c, const Variant& v) { c.setBackStyle(v.toInt16()); }},
-            R{"WordWrap", {}, [](const Label& c) { return Variant(c.WordWrap()); },
-              [](Label& c, const Variant& v) { c.setWordWrap(v.toBool()); }},
-            R{"AutoSize", {}, [](const Label& c) { return Variant(c.AutoSize()); },
-              [](Label& c, const Variant& v) { c.setAutoSize(v.toBool()); }},
-        },
-        IntrinsicControl::commonTable()};
+    static const PropertyTable<Label> table{{
+                                                R{"Caption",
+                                                  {},
+                                                  [](const Label& c) { return Variant(c.Caption()); },
+                                                  [](Label& c, const Variant& v) { c.setCaption(v.toString()); }},
+                                                R{"Alignment",
+                                                  {},
+                                                  [](const Label& c) { return Variant(c.Alignment()); },
+                                                  [](Label& c, const Variant& v) { c.setAlignment(v.toInt16()); }},
+                                                R{"BackStyle",
+                                                  {},
+                                                  [](const Label& c) { return Variant(c.BackStyle()); },
+                                                  [](Label& c, const Variant& v) { c.setBackStyle(v.toInt16()); }},
+                                                R{"WordWrap",
+                                                  {},
+                                                  [](const Label& c) { return Variant(c.WordWrap()); },
+                                                  [](Label& c, const Variant& v) { c.setWordWrap(v.toBool()); }},
+                                                R{"AutoSize",
+                                                  {},
+                                                  [](const Label& c) { return Variant(c.AutoSize()); },
+                                                  [](Label& c, const Variant& v) { c.setAutoSize(v.toBool()); }},
+                                            },
+                                            IntrinsicControl::commonTable()};
     return &table;
 }
 

@@ -1,6 +1,6 @@
 #include "host/intrinsic/Line.h"
-#include "host/values/Colors.h"
 #include "host/forms/Container.h"
+#include "host/values/Colors.h"
 #include <QPainter>
 #include <cstdlib>
 
@@ -13,10 +13,26 @@ Line::Line() : Control(QStringLiteral("VB.Line"))
     attachWidget(w);
 }
 
-void Line::setX1(double v) { mX1 = v; relayout(); }
-void Line::setY1(double v) { mY1 = v; relayout(); }
-void Line::setX2(double v) { mX2 = v; relayout(); }
-void Line::setY2(double v) { mY2 = v; relayout(); }
+void Line::setX1(double v)
+{
+    mX1 = v;
+    relayout();
+}
+void Line::setY1(double v)
+{
+    mY1 = v;
+    relayout();
+}
+void Line::setX2(double v)
+{
+    mX2 = v;
+    relayout();
+}
+void Line::setY2(double v)
+{
+    mY2 = v;
+    relayout();
+}
 
 void Line::setBorderColor(std::int32_t color)
 {
@@ -76,18 +92,33 @@ void LineWidget::paintEvent(QPaintEvent*)
 const PropertyTableBase* Line::propertyTable() const
 {
     using R = PropertyRow<Line>;
-    static const PropertyTable<Line> table{
-        {
-            R{"X1", {}, [](const Line& c) { return Variant(c.X1()); }, [](Line& c, const Variant& v) { c.setX1(v.toDouble()); }},
-            R{"Y1", {}, [](const Line& c) { return Variant(c.Y1()); }, [](Line& c, const Variant& v) { c.setY1(v.toDouble()); }},
-            R{"X2", {}, [](const Line& c) { return Variant(c.X2()); }, [](Line& c, const Variant& v) { c.setX2(v.toDouble()); }},
-            R{"Y2", {}, [](const Line& c) { return Variant(c.Y2()); }, [](Line& c, const Variant& v) { c.setY2(v.toDouble()); }},
-            R{"BorderColor", {}, [](const Line& c) { return Variant(c.BorderColor()); },
-              [](Line& c, const Variant& v) { c.setBorderColor(v.toInt32()); }},
-            R{"BorderWidth", {}, [](const Line& c) { return Variant(c.BorderWidth()); },
-              [](Line& c, const Variant& v) { c.setBorderWidth(v.toInt16()); }},
-        },
-        Control::extenderTable()};
+    static const PropertyTable<Line> table{{
+                                               R{"X1",
+                                                 {},
+                                                 [](const Line& c) { return Variant(c.X1()); },
+                                                 [](Line& c, const Variant& v) { c.setX1(v.toDouble()); }},
+                                               R{"Y1",
+                                                 {},
+                                                 [](const Line& c) { return Variant(c.Y1()); },
+                                                 [](Line& c, const Variant& v) { c.setY1(v.toDouble()); }},
+                                               R{"X2",
+                                                 {},
+                                                 [](const Line& c) { return Variant(c.X2()); },
+                                                 [](Line& c, const Variant& v) { c.setX2(v.toDouble()); }},
+                                               R{"Y2",
+                                                 {},
+                                                 [](const Line& c) { return Variant(c.Y2()); },
+                                                 [](Line& c, const Variant& v) { c.setY2(v.toDouble()); }},
+                                               R{"BorderColor",
+                                                 {},
+                                                 [](const Line& c) { return Variant(c.BorderColor()); },
+                                                 [](Line& c, const Variant& v) { c.setBorderColor(v.toInt32()); }},
+                                               R{"BorderWidth",
+                                                 {},
+                                                 [](const Line& c) { return Variant(c.BorderWidth()); },
+                                                 [](Line& c, const Variant& v) { c.setBorderWidth(v.toInt16()); }},
+                                           },
+                                           Control::extenderTable()};
     return &table;
 }
 

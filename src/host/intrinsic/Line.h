@@ -39,7 +39,7 @@ private:
 
 class LineWidget : public QWidget {
 public:
-    explicit LineWidget(Line& owner) : mOwner(owner) {}
+    explicit LineWidget(Line& owner) : mOwner(owner) { }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -101,12 +101,18 @@ const PropertyTableBase* ListBox::propertyTable() const
     using R = PropertyRow<ListBox>;
     static const PropertyTable<ListBox> table{
         {
-            R{"Style", {}, [](const ListBox& c) { return Variant(c.Style()); },
+            R{"Style",
+              {},
+              [](const ListBox& c) { return Variant(c.Style()); },
               [](ListBox& c, const Variant& v) { c.setStyle(v.toInt16()); }},
-            R{"IntegralHeight", {}, [](const ListBox& c) { return Variant(c.IntegralHeight()); },
+            R{"IntegralHeight",
+              {},
+              [](const ListBox& c) { return Variant(c.IntegralHeight()); },
               [](ListBox& c, const Variant& v) { c.setIntegralHeight(v.toBool()); }},
             R{"ListCount", {}, [](const ListBox& c) { return Variant(c.ListCount()); }, {}},
-            R{"ListIndex", {}, [](const ListBox& c) { return Variant(c.ListIndex()); },
+            R{"ListIndex",
+              {},
+              [](const ListBox& c) { return Variant(c.ListIndex()); },
               [](ListBox& c, const Variant& v) { c.setListIndex(v.toInt16()); }},
         },
         IntrinsicControl::commonTable()};

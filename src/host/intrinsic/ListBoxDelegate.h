@@ -21,7 +21,7 @@ private:
 
     mutable QFont mFont;
     mutable bool mMeasured = false;
-    mutable bool mTicked = false;  // entries with a tick box
+    mutable bool mTicked = false; // entries with a tick box
     mutable bool mFixedPitch = false;
     mutable qreal mCharWidth = 0;
     mutable int mMargins = 0;

@@ -1,7 +1,7 @@
 #include "host/intrinsic/PictureBox.h"
+#include "host/forms/Form.h"
 #include "host/values/Colors.h"
 #include "host/values/Screen.h"
-#include "host/forms/Form.h"
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,20 +46,20 @@ int vbButton(Qt::MouseButtons b)
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* e)
 {
-    emit mOwner.MouseDown(vbButton(e->button()), vbShiftState(e->modifiers()),
-                          mOwner.fromPixelsX(e->position().x()), mOwner.fromPixelsY(e->position().y()));
+    emit mOwner.MouseDown(vbButton(e->button()), vbShiftState(e->modifiers()), mOwner.fromPixelsX(e->position().x()),
+                          mOwner.fromPixelsY(e->position().y()));
 }
 
 void PictureBoxWidget::mouseMoveEvent(QMouseEvent* e)
 {
-    emit mOwner.MouseMove(vbButton(e->buttons()), vbShiftState(e->modifiers()),
-                          mOwner.fromPixelsX(e->position().x()), mOwner.fromPixelsY(e->position().y()));
+    emit mOwner.MouseMove(vbButton(e->buttons()), vbShiftState(e->modifiers()), mOwner.fromPixelsX(e->position().x()),
+                          mOwner.fromPixelsY(e->position().y()));
 }
 
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* e)
 {
-    emit mOwner.MouseUp(vbButton(e->button()), vbShiftState(e->modifiers()),
-                        mOwner.fromPixelsX(e->position().x()), mOwner.fromPixelsY(e->position().y()));
+    emit mOwner.MouseUp(vbButton(e->button()), vbShiftState(e->modifiers()), mOwner.fromPixelsX(e->position().x()),
+                        mOwner.fromPixelsY(e->position().y()));
     if (rect().contains(e->position().toPoint()))
         emit mOwner.Click();
 }
@@ -294,25 +294,45 @@ const PropertyTableBase* PictureBox::propertyTable() const
     using R = PropertyRow<PictureBox>;
     static const PropertyTable<PictureBox> table{
         {
-            R{"AutoRedraw", {}, [](const PictureBox& c) { return Variant(c.AutoRedraw()); },
+            R{"AutoRedraw",
+              {},
+              [](const PictureBox& c) { return Variant(c.AutoRedraw()); },
               [](PictureBox& c, const Variant& v) { c.setAutoRedraw(v.toBool()); }},
-            R{"BorderStyle", {}, [](const PictureBox& c) { return Variant(c.BorderStyle()); },
+            R{"BorderStyle",
+              {},
+              [](const PictureBox& c) { return Variant(c.BorderStyle()); },
               [](PictureBox& c, const Variant& v) { c.setBorderStyle(v.toInt16()); }},
-            R{"Picture", {}, [](const PictureBox& c) { return Variant(c.Picture()); },
+            R{"Picture",
+              {},
+              [](const PictureBox& c) { return Variant(c.Picture()); },
               [](PictureBox& c, const Variant& v) { c.setPicture(v.toPicture()); }},
-            R{"ScaleWidth", {}, [](const PictureBox& c) { return Variant(c.ScaleWidth()); },
+            R{"ScaleWidth",
+              {},
+              [](const PictureBox& c) { return Variant(c.ScaleWidth()); },
               [](PictureBox& c, const Variant& v) { c.setScaleWidth(v.toDouble()); }},
-            R{"ScaleHeight", {}, [](const PictureBox& c) { return Variant(c.ScaleHeight()); },
+            R{"ScaleHeight",
+              {},
+              [](const PictureBox& c) { return Variant(c.ScaleHeight()); },
               [](PictureBox& c, const Variant& v) { c.setScaleHeight(v.toDouble()); }},
-            R{"CurrentX", {}, [](const PictureBox& c) { return Variant(c.CurrentX()); },
+            R{"CurrentX",
+              {},
+              [](const PictureBox& c) { return Variant(c.CurrentX()); },
               [](PictureBox& c, const Variant& v) { c.setCurrentX(v.toDouble()); }},
-            R{"CurrentY", {}, [](const PictureBox& c) { return Variant(c.CurrentY()); },
+            R{"CurrentY",
+              {},
+              [](const PictureBox& c) { return Variant(c.CurrentY()); },
               [](PictureBox& c, const Variant& v) { c.setCurrentY(v.toDouble()); }},
-            R{"FontUnderline", {}, [](const PictureBox& c) { return Variant(c.FontUnderline()); },
+            R{"FontUnderline",
+              {},
+              [](const PictureBox& c) { return Variant(c.FontUnderline()); },
               [](PictureBox& c, const Variant& v) { c.setFontUnderline(v.toBool()); }},
-            R{"MousePointer", {}, [](const PictureBox& c) { return Variant(c.MousePointer()); },
+            R{"MousePointer",
+              {},
+              [](const PictureBox& c) { return Variant(c.MousePointer()); },
               [](PictureBox& c, const Variant& v) { c.setMousePointer(v.toInt16()); }},
-            R{"MouseIcon", {}, [](const PictureBox& c) { return Variant(c.MouseIcon()); },
+            R{"MouseIcon",
+              {},
+              [](const PictureBox& c) { return Variant(c.MouseIcon()); },
               [](PictureBox& c, const Variant& v) { c.setMouseIcon(v.toPicture()); }},
         },
         IntrinsicControl::commonTable()};

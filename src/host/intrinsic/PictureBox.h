@@ -12,7 +12,7 @@ class PictureBox;
 class PictureBoxWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureBoxWidget(PictureBox& owner) : mOwner(owner) {}
+    explicit PictureBoxWidget(PictureBox& owner) : mOwner(owner) { }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -12,9 +12,15 @@ namespace {
 
 constexpr int kTabColumns = 8;
 
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
 
-int advance(int column, QChar c) { return c == u'\t' ? (column / kTabColumns + 1) * kTabColumns : column + 1; }
+int advance(int column, QChar c)
+{
+    return c == u'\t' ? (column / kTabColumns + 1) * kTabColumns : column + 1;
+}
 
 } // namespace
 
@@ -68,11 +74,11 @@ void TextView::indexLines()
 
 bool TextView::shiftLines(const std::vector<TextChange>& changes, const QString& before)
 {
-    qsizetype shift = 0;     // of the changes so far
-    qsizetype reached = 0;   // end of the last change, in the changed text
-    std::vector<std::pair<qsizetype, qsizetype>> moves;  // (original position, shift from there on)
+    qsizetype shift = 0;                                // of the changes so far
+    qsizetype reached = 0;                              // end of the last change, in the changed text
+    std::vector<std::pair<qsizetype, qsizetype>> moves; // (original position, shift from there on)
     for (const TextChange& c : changes) {
-        const qsizetype from = c.position - shift;  // in the text before
+        const qsizetype from = c.position - shift; // in the text before
         if (c.position < reached || from < 0 || from + c.removed > before.size()
             || c.position + c.inserted > mText.size())
             return false;
@@ -153,7 +159,8 @@ void TextView::paintEvent(QPaintEvent*)
     const int columns = viewport()->width() / cw + 2;
     const int left = mMargin - (horizontalScrollBar()->value() - firstColumn * cw);
     const QColor highlight = palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
-    const QColor highlighted = palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText);
+    const QColor highlighted
+        = palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText);
     const qsizetype selFrom = selectionStart();
     const qsizetype selTo = selectionEnd();
     // Read through a const reference: indexing the text itself would take a
@@ -178,7 +185,7 @@ void TextView::paintEvent(QPaintEvent*)
                 shown += text[i] == u'\t' ? QChar(u' ') : text[i];
             column = next;
         }
-        if (selTo > end && selFrom <= end && end < selTo) {  // the line end itself is selected
+        if (selTo > end && selFrom <= end && end < selTo) { // the line end itself is selected
             if (selFirst < 0)
                 selFirst = column;
             selLast = std::max(selLast, column) + 1;
@@ -217,8 +224,8 @@ void TextView::changeEvent(QEvent* event)
 qsizetype TextView::positionAt(QPoint point) const
 {
     const int lineHeight = std::max(1, fontMetrics().lineSpacing());
-    const qsizetype line = std::clamp<qsizetype>(verticalScrollBar()->value() + (point.y() - mMargin) / lineHeight,
-                                                 0, lineCount() - 1);
+    const qsizetype line
+        = std::clamp<qsizetype>(verticalScrollBar()->value() + (point.y() - mMargin) / lineHeight, 0, lineCount() - 1);
     const int cw = columnWidth();
     const int target = (point.x() - mMargin + horizontalScrollBar()->value() + cw / 2) / cw;
     int column = 0;

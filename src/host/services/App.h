@@ -13,7 +13,7 @@ struct App {
     static QString FileDescription();
     static QString ProductName();
     static QString CompanyName();
-    static QString Path(); // the folder of the executable
+    static QString Path();      // the folder of the executable
     static QString DesktopId(); // the installed desktop entry, less ".desktop"
 };
 

@@ -8,9 +8,7 @@
 namespace host {
 
 Printer::Printer(std::shared_ptr<QPrinter> device)
-    : mDevice(device ? std::move(device) : platform::printerNamed({}))
-{
-}
+    : mDevice(device ? std::move(device) : platform::printerNamed({})) { }
 
 Printer::~Printer()
 {
@@ -26,7 +24,10 @@ std::shared_ptr<Printer> Printer::instance()
     return *printer;
 }
 
-std::int16_t Printer::Copies() const { return std::int16_t(mDevice->copyCount()); }
+std::int16_t Printer::Copies() const
+{
+    return std::int16_t(mDevice->copyCount());
+}
 
 void Printer::setCopies(std::int16_t copies)
 {
@@ -38,7 +39,7 @@ void Printer::setCopies(std::int16_t copies)
 std::int16_t Printer::Orientation() const
 {
     return mDevice->pageLayout().orientation() == QPageLayout::Landscape ? platform::DMORIENT_LANDSCAPE
-                                                                        : platform::DMORIENT_PORTRAIT;
+                                                                         : platform::DMORIENT_PORTRAIT;
 }
 
 void Printer::setOrientation(std::int16_t orientation)
@@ -46,10 +47,13 @@ void Printer::setOrientation(std::int16_t orientation)
     if (orientation != platform::DMORIENT_PORTRAIT && orientation != platform::DMORIENT_LANDSCAPE)
         throw VbError::invalidPropertyValue();
     mDevice->setPageOrientation(orientation == platform::DMORIENT_LANDSCAPE ? QPageLayout::Landscape
-                                                                             : QPageLayout::Portrait);
+                                                                            : QPageLayout::Portrait);
 }
 
-std::int16_t Printer::PaperSize() const { return platform::paperCodeOf(*mDevice); }
+std::int16_t Printer::PaperSize() const
+{
+    return platform::paperCodeOf(*mDevice);
+}
 
 void Printer::setPaperSize(std::int16_t code)
 {
@@ -57,7 +61,10 @@ void Printer::setPaperSize(std::int16_t code)
         throw VbError::invalidPropertyValue();
 }
 
-std::int16_t Printer::PrintQuality() const { return std::int16_t(mDevice->resolution()); }
+std::int16_t Printer::PrintQuality() const
+{
+    return std::int16_t(mDevice->resolution());
+}
 
 void Printer::setPrintQuality(std::int16_t quality)
 {
@@ -65,9 +72,18 @@ void Printer::setPrintQuality(std::int16_t quality)
         throw VbError::invalidPropertyValue();
 }
 
-QString Printer::DeviceName() const { return platform::printerNameOf(*mDevice); }
-QString Printer::DriverName() const { return platform::fromAnsi(platform::devNamesOf(*mDevice).driver); }
-QString Printer::Port() const { return platform::fromAnsi(platform::devNamesOf(*mDevice).output); }
+QString Printer::DeviceName() const
+{
+    return platform::printerNameOf(*mDevice);
+}
+QString Printer::DriverName() const
+{
+    return platform::fromAnsi(platform::devNamesOf(*mDevice).driver);
+}
+QString Printer::Port() const
+{
+    return platform::fromAnsi(platform::devNamesOf(*mDevice).output);
+}
 
 std::int32_t Printer::hDC()
 {
@@ -76,20 +92,34 @@ std::int32_t Printer::hDC()
     return mDC;
 }
 
-double Printer::Width() const { return mDevice->pageLayout().fullRect(QPageLayout::Inch).width() * 1440; }
-double Printer::Height() const { return mDevice->pageLayout().fullRect(QPageLayout::Inch).height() * 1440; }
+double Printer::Width() const
+{
+    return mDevice->pageLayout().fullRect(QPageLayout::Inch).width() * 1440;
+}
+double Printer::Height() const
+{
+    return mDevice->pageLayout().fullRect(QPageLayout::Inch).height() * 1440;
+}
 
 const PropertyTableBase* Printer::propertyTable() const
 {
     using R = PropertyRow<Printer>;
     static const PropertyTable<Printer> table{
-        R{"Copies", {}, [](const Printer& p) { return Variant(p.Copies()); },
+        R{"Copies",
+          {},
+          [](const Printer& p) { return Variant(p.Copies()); },
           [](Printer& p, const Variant& v) { p.setCopies(v.toInt16()); }},
-        R{"Orientation", {}, [](const Printer& p) { return Variant(p.Orientation()); },
+        R{"Orientation",
+          {},
+          [](const Printer& p) { return Variant(p.Orientation()); },
           [](Printer& p, const Variant& v) { p.setOrientation(v.toInt16()); }},
-        R{"PaperSize", {}, [](const Printer& p) { return Variant(p.PaperSize()); },
+        R{"PaperSize",
+          {},
+          [](const Printer& p) { return Variant(p.PaperSize()); },
           [](Printer& p, const Variant& v) { p.setPaperSize(v.toInt16()); }},
-        R{"PrintQuality", {}, [](const Printer& p) { return Variant(p.PrintQuality()); },
+        R{"PrintQuality",
+          {},
+          [](const Printer& p) { return Variant(p.PrintQuality()); },
           [](Printer& p, const Variant& v) { p.setPrintQuality(v.toInt16()); }},
         R{"DeviceName", {}, [](const Printer& p) { return Variant(p.DeviceName()); }, {}},
         R{"DriverName", {}, [](const Printer& p) { return Variant(p.DriverName()); }, {}},

@@ -22,7 +22,7 @@ public:
     void setCopies(std::int16_t copies);
     std::int16_t Orientation() const; // 1 portrait, 2 landscape
     void setOrientation(std::int16_t orientation);
-    std::int16_t PaperSize() const;   // the Windows paper code
+    std::int16_t PaperSize() const; // the Windows paper code
     void setPaperSize(std::int16_t code);
     std::int16_t PrintQuality() const; // dots per inch, or -1 draft .. -4 high
     void setPrintQuality(std::int16_t quality);

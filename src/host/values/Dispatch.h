@@ -18,7 +18,7 @@ public:
     virtual const PropertyTableBase* propertyTable() const { return nullptr; }
 
     bool lateHas(const QString& name) const;
-    Variant lateGet(const QString& name) const;  // error 438 when missing
+    Variant lateGet(const QString& name) const; // error 438 when missing
     void lateSet(const QString& name, const Variant& value);
     QStringList propertyNames() const;
 

@@ -4,8 +4,8 @@
 #include "host/values/StdFont.h"
 #include "host/values/VbError.h"
 #include <functional>
-#include <type_traits>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 namespace host {
@@ -34,17 +34,17 @@ struct PropertyRow {
     using Getter = std::function<Variant(const T&)>;
     using Setter = std::function<void(T&, const Variant&)>;
 
-    QString name;          // published name; empty for a bag-only entry
-    QString entry;         // bag entry; empty when not persisted
-    Getter get;            // also what saving writes
-    Setter set;            // the public setter; empty when read-only
-    Setter store = {};     // what loading does instead of the setter; empty: load through `set`
+    QString name;             // published name; empty for a bag-only entry
+    QString entry;            // bag entry; empty when not persisted
+    Getter get;               // also what saving writes
+    Setter set;               // the public setter; empty when read-only
+    Setter store = {};        // what loading does instead of the setter; empty: load through `set`
     Getter defaultValue = {}; // the bag default; empty: Empty
     QString description = {}; // the member description the designer shows
     QString category = {};
     PropertyKind kind = PropertyKind::Value;
-    bool initial = false;  // a newly placed control starts from the default
-    Setter start = {};     // how it does where loading goes through the setter
+    bool initial = false; // a newly placed control starts from the default
+    Setter start = {};    // how it does where loading goes through the setter
 
     PropertyRow described(QString text) const
     {
@@ -99,7 +99,9 @@ F fromVariant(const Variant& v)
 template <class T, class F, class S>
 PropertyRow<T> fieldRow(QString name, QString entry, F T::*member, S setter, Variant defaultValue)
 {
-    return PropertyRow<T>{std::move(name), std::move(entry), [member](const T& o) { return Variant(o.*member); },
+    return PropertyRow<T>{std::move(name),
+                          std::move(entry),
+                          [member](const T& o) { return Variant(o.*member); },
                           [setter](T& o, const Variant& v) { (o.*setter)(fromVariant<F>(v)); },
                           [member](T& o, const Variant& v) { o.*member = fromVariant<F>(v); },
                           [d = std::move(defaultValue)](const T&) { return d; }};
@@ -132,8 +134,7 @@ public:
     // offers (by name only: reading and writing the bag stays with T's rows).
     PropertyTable(std::initializer_list<PropertyRow<T>> rows, const PropertyTableBase* base = nullptr)
         : mRows(rows), mBase(base)
-    {
-    }
+    { }
 
     const std::vector<PropertyRow<T>>& rows() const { return mRows; }
 

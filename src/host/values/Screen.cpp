@@ -17,8 +17,14 @@ double dpi(bool horizontal)
 }
 } // namespace
 
-double Screen::TwipsPerPixelX() { return 1440.0 / dpi(true); }
-double Screen::TwipsPerPixelY() { return 1440.0 / dpi(false); }
+double Screen::TwipsPerPixelX()
+{
+    return 1440.0 / dpi(true);
+}
+double Screen::TwipsPerPixelY()
+{
+    return 1440.0 / dpi(false);
+}
 
 double Screen::Width()
 {
@@ -45,7 +51,10 @@ bool Screen::Reaches(double left, double top, double width, double height)
     return false;
 }
 
-int Screen::MousePointer() { return gMousePointer; }
+int Screen::MousePointer()
+{
+    return gMousePointer;
+}
 
 void Screen::setMousePointer(int pointer)
 {

@@ -95,29 +95,45 @@ bool StdFont::sameValueAs(const Dispatch& other) const
 {
     const auto* o = dynamic_cast<const StdFont*>(&other);
     return o && Name.compare(o->Name, Qt::CaseInsensitive) == 0 && Size == o->Size && Bold == o->Bold
-        && Italic == o->Italic && Underline == o->Underline && Strikethrough == o->Strikethrough
-        && Weight == o->Weight && Charset == o->Charset;
+        && Italic == o->Italic && Underline == o->Underline && Strikethrough == o->Strikethrough && Weight == o->Weight
+        && Charset == o->Charset;
 }
 
 const PropertyTableBase* StdFont::propertyTable() const
 {
     using R = PropertyRow<StdFont>;
     static const PropertyTable<StdFont> table{
-        R{"Name", {}, [](const StdFont& f) { return Variant(f.Name); },
+        R{"Name",
+          {},
+          [](const StdFont& f) { return Variant(f.Name); },
           [](StdFont& f, const Variant& v) { f.Name = v.toString(); }},
-        R{"Size", {}, [](const StdFont& f) { return Variant(f.Size); },
+        R{"Size",
+          {},
+          [](const StdFont& f) { return Variant(f.Size); },
           [](StdFont& f, const Variant& v) { f.Size = v.toDouble(); }},
-        R{"Bold", {}, [](const StdFont& f) { return Variant(f.Bold); },
+        R{"Bold",
+          {},
+          [](const StdFont& f) { return Variant(f.Bold); },
           [](StdFont& f, const Variant& v) { f.setBold(v.toBool()); }},
-        R{"Italic", {}, [](const StdFont& f) { return Variant(f.Italic); },
+        R{"Italic",
+          {},
+          [](const StdFont& f) { return Variant(f.Italic); },
           [](StdFont& f, const Variant& v) { f.Italic = v.toBool(); }},
-        R{"Underline", {}, [](const StdFont& f) { return Variant(f.Underline); },
+        R{"Underline",
+          {},
+          [](const StdFont& f) { return Variant(f.Underline); },
           [](StdFont& f, const Variant& v) { f.Underline = v.toBool(); }},
-        R{"Strikethrough", {}, [](const StdFont& f) { return Variant(f.Strikethrough); },
+        R{"Strikethrough",
+          {},
+          [](const StdFont& f) { return Variant(f.Strikethrough); },
           [](StdFont& f, const Variant& v) { f.Strikethrough = v.toBool(); }},
-        R{"Weight", {}, [](const StdFont& f) { return Variant(f.Weight); },
+        R{"Weight",
+          {},
+          [](const StdFont& f) { return Variant(f.Weight); },
           [](StdFont& f, const Variant& v) { f.setWeight(v.toInt16()); }},
-        R{"Charset", {}, [](const StdFont& f) { return Variant(f.Charset); },
+        R{"Charset",
+          {},
+          [](const StdFont& f) { return Variant(f.Charset); },
           [](StdFont& f, const Variant& v) { f.Charset = v.toInt16(); }},
     };
     return &table;

@@ -23,7 +23,7 @@ public:
     QFont toQFont() const;
     static std::shared_ptr<StdFont> fromQFont(const QFont& font);
 
-    void setBold(bool bold);     // keeps Weight in step, as the font object does
+    void setBold(bool bold); // keeps Weight in step, as the font object does
     void setWeight(int weight);
 
     const PropertyTableBase* propertyTable() const override;

@@ -5,7 +5,7 @@
 
 namespace host {
 
-StdPicture::StdPicture(QImage image, QString source) : mImage(std::move(image)), mSource(std::move(source)) {}
+StdPicture::StdPicture(QImage image, QString source) : mImage(std::move(image)), mSource(std::move(source)) { }
 
 std::shared_ptr<StdPicture> StdPicture::load(const QString& path)
 {

@@ -64,26 +64,19 @@ bool Variant::isNumeric() const
     case Type::Boolean:
     case Type::Integer:
     case Type::Long:
-    case Type::Double:
-        return true;
-    default:
-        return false;
+    case Type::Double: return true;
+    default: return false;
     }
 }
 
 double Variant::toDouble() const
 {
     switch (type()) {
-    case Type::Empty:
-        return 0;
-    case Type::Boolean:
-        return std::get<bool>(mValue) ? -1 : 0;
-    case Type::Integer:
-        return std::get<std::int16_t>(mValue);
-    case Type::Long:
-        return std::get<std::int32_t>(mValue);
-    case Type::Double:
-        return std::get<double>(mValue);
+    case Type::Empty: return 0;
+    case Type::Boolean: return std::get<bool>(mValue) ? -1 : 0;
+    case Type::Integer: return std::get<std::int16_t>(mValue);
+    case Type::Long: return std::get<std::int32_t>(mValue);
+    case Type::Double: return std::get<double>(mValue);
     case Type::String: {
         const QString& s = std::get<QString>(mValue);
         double d = 0;
@@ -96,8 +89,7 @@ double Variant::toDouble() const
             return 0;
         throw VbError::typeMismatch();
     }
-    case Type::Object:
-        break;
+    case Type::Object: break;
     }
     throw VbError::typeMismatch();
 }
@@ -134,20 +126,13 @@ bool Variant::toBool() const
 QString Variant::toString() const
 {
     switch (type()) {
-    case Type::Empty:
-        return {};
-    case Type::Boolean:
-        return std::get<bool>(mValue) ? QStringLiteral("True") : QStringLiteral("False");
-    case Type::Integer:
-        return QString::number(std::get<std::int16_t>(mValue));
-    case Type::Long:
-        return QString::number(std::get<std::int32_t>(mValue));
-    case Type::Double:
-        return QString::number(std::get<double>(mValue), 'g', 15);
-    case Type::String:
-        return std::get<QString>(mValue);
-    case Type::Object:
-        break;
+    case Type::Empty: return {};
+    case Type::Boolean: return std::get<bool>(mValue) ? QStringLiteral("True") : QStringLiteral("False");
+    case Type::Integer: return QString::number(std::get<std::int16_t>(mValue));
+    case Type::Long: return QString::number(std::get<std::int32_t>(mValue));
+    case Type::Double: return QString::number(std::get<double>(mValue), 'g', 15);
+    case Type::String: return std::get<QString>(mValue);
+    case Type::Object: break;
     }
     throw VbError::typeMismatch();
 }

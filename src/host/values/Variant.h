@@ -20,18 +20,15 @@ public:
     enum class Type { Empty, Boolean, Integer, Long, Double, String, Object };
 
     Variant() = default;
-    Variant(bool b) : mValue(b) {}
-    Variant(std::int16_t i) : mValue(i) {}
-    Variant(int i) : mValue(std::int32_t(i)) {}
-    Variant(double d) : mValue(d) {}
-    Variant(const QString& s) : mValue(s) {}
-    Variant(const char* s) : mValue(QString::fromUtf8(s)) {}
-    Variant(ObjectRef o) : mValue(std::move(o)) {}
+    Variant(bool b) : mValue(b) { }
+    Variant(std::int16_t i) : mValue(i) { }
+    Variant(int i) : mValue(std::int32_t(i)) { }
+    Variant(double d) : mValue(d) { }
+    Variant(const QString& s) : mValue(s) { }
+    Variant(const char* s) : mValue(QString::fromUtf8(s)) { }
+    Variant(ObjectRef o) : mValue(std::move(o)) { }
     template <class T>
-        requires std::is_base_of_v<Dispatch, T>
-    Variant(std::shared_ptr<T> o) : mValue(ObjectRef(std::move(o)))
-    {
-    }
+    requires std::is_base_of_v<Dispatch, T> Variant(std::shared_ptr<T> o) : mValue(ObjectRef(std::move(o))) { }
 
     // A reference to an object that someone else owns (a control on a form).
     static Variant borrowed(Dispatch* object);

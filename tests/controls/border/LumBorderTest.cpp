@@ -1,8 +1,8 @@
 #include "controls/border/LumBorder.h"
-#include "host/values/Colors.h"
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/Form.h"
 #include "host/intrinsic/Line.h"
+#include "host/values/Colors.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -64,7 +64,8 @@ TEST_F(BorderForm, DrawsTwoLinesAcrossTheWholeWidthAndKeepsItsHeight)
         double y;
         std::int32_t color;
     };
-    for (const Case& c : {Case{"linBorderDark", 0, colors::ButtonShadow}, Case{"linBorderLight", 15, colors::Highlight3D}}) {
+    for (const Case& c :
+         {Case{"linBorderDark", 0, colors::ButtonShadow}, Case{"linBorderLight", 15, colors::Highlight3D}}) {
         Line* l = line(*b, c.name);
         ASSERT_TRUE(l) << c.name;
         EXPECT_DOUBLE_EQ(l->X1(), 0) << c.name;

@@ -2,9 +2,9 @@
 #include "controls/button/LumButton.h"
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/Form.h"
-#include "platform/Seam.h"
 #include "host/intrinsic/PictureBox.h"
 #include "host/intrinsic/Timer.h"
+#include "platform/Seam.h"
 #include "platform/SystemCalls.h"
 #include <QFile>
 #include <QTemporaryDir>

@@ -35,7 +35,10 @@ void draw(LumButton& b, Look look)
     }
 }
 
-int px(double twips) { return int(std::lround(twips / 15)); }
+int px(double twips)
+{
+    return int(std::lround(twips / 15));
+}
 
 QRect differenceOf(const QImage& a, const QImage& b)
 {
@@ -175,8 +178,8 @@ TEST_F(ButtonDrawing, PictureAndCaptionFollowTheLayoutOfEachAlignmentAndLook)
         const QPoint offset = ink.topLeft() - QPoint(px(caption.x()), px(caption.y()));
         if (!inkOffset) {
             inkOffset = offset;
-            EXPECT_TRUE(offset.x() >= 0 && offset.x() <= 3 && offset.y() >= 0 && offset.y() <= 10) << offset.x()
-                                                                                                   << "," << offset.y();
+            EXPECT_TRUE(offset.x() >= 0 && offset.x() <= 3 && offset.y() >= 0 && offset.y() <= 10)
+                << offset.x() << "," << offset.y();
         }
         EXPECT_LE(std::abs(offset.x() - inkOffset->x()), 1) << offset.x();
         EXPECT_LE(std::abs(offset.y() - inkOffset->y()), 1) << offset.y();

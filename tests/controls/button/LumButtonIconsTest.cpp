@@ -5,7 +5,8 @@ using namespace buttontest;
 // The windows name these pictures: two per command and the shared pointer.
 TEST(ButtonIcons, EveryCommandHasItsTwoPicturesAndThePointerItsHotSpot)
 {
-    for (const char* command : {"load", "project", "tune", "save", "help", "about", "exit", "ok", "yes", "no", "sysinfo"})
+    for (const char* command :
+         {"load", "project", "tune", "save", "help", "about", "exit", "ok", "yes", "no", "sysinfo"})
         for (const QString& file : {QStringLiteral("%1.png"), QStringLiteral("%1_lit.png")}) {
             const QString path = QStringLiteral(":/button/icons/") + file.arg(command);
             const QImage image(path);

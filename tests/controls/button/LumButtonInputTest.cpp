@@ -21,7 +21,8 @@ protected:
         QObject::connect(b, &LumButton::KeyDown, [this](std::int16_t k, std::int16_t s) {
             log << QStringLiteral("KeyDown %1 %2").arg(k).arg(s);
         });
-        QObject::connect(b, &LumButton::KeyPress, [this](std::int16_t& k) { log << QStringLiteral("KeyPress %1").arg(k); });
+        QObject::connect(b, &LumButton::KeyPress,
+                         [this](std::int16_t& k) { log << QStringLiteral("KeyPress %1").arg(k); });
         QObject::connect(b, &LumButton::KeyUp, [this](std::int16_t k, std::int16_t s) {
             log << QStringLiteral("KeyUp %1 %2").arg(k).arg(s);
         });
@@ -90,7 +91,8 @@ TEST_F(ButtonInput, ASweepEntersOnceAndTheTimerNoticesTheDeparture)
     EXPECT_EQ(events(), QStringList{});
 
     const QRect rect = onScreen();
-    for (QPoint still : {rect.center(), rect.topLeft(), QPoint(rect.left() + rect.width(), rect.top() + rect.height())}) {
+    for (QPoint still :
+         {rect.center(), rect.topLeft(), QPoint(rect.left() + rect.width(), rect.top() + rect.height())}) {
         cursorAt(still); // right and bottom lie one pixel beyond the window and count as inside
         tick();
         EXPECT_EQ(events(), QStringList{});
@@ -199,9 +201,9 @@ TEST_F(ButtonInput, KeysRaiseKeyEventsButNeverClick)
     QTest::keyClick(surface, Qt::Key_Return);
     QTest::keyClick(surface, Qt::Key_Space);
     QTest::keyClick(surface, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(events(), (QStringList{"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0", "KeyDown 32 0", "KeyPress 32",
-                                     "KeyUp 32 0", "KeyDown 17 2", "KeyDown 13 2", "KeyPress 13", "KeyUp 13 2",
-                                     "KeyUp 17 0"}));
+    EXPECT_EQ(events(),
+              (QStringList{"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0", "KeyDown 32 0", "KeyPress 32", "KeyUp 32 0",
+                           "KeyDown 17 2", "KeyDown 13 2", "KeyPress 13", "KeyUp 13 2", "KeyUp 17 0"}));
     EXPECT_EQ(look(), "unselected");
 }
 

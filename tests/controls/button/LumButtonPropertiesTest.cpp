@@ -102,17 +102,28 @@ TEST_F(ButtonTest, EveryPropertySurvivesSaveAndLoadInTableOrder)
     auto italic = host::StdFont::create("Courier New", 9);
     italic->Italic = true;
     const QList<std::pair<QString, Variant>> values{
-        {"BackColor", 0xC0C0C0},       {"Font", Variant(bold)},
-        {"ForeColor", 0x0000FF},       {"MouseIcon", Variant(solidPicture(Qt::black, 32))},
-        {"MousePointer", 99},          {"Picture", Variant(solidPicture(Qt::red))},
-        {"Caption", "&Save"},          {"DELTA", 60},
-        {"LightBorderColor", 0x00FF00}, {"DarkBorderColor", 0x400040},
-        {"Alignment", 2},              {"SelectedPicture", Variant(solidPicture(Qt::green))},
-        {"PressedPicture", Variant(solidPicture(Qt::blue))}, {"FontSelected", Variant(italic)},
-        {"FontPressed", Variant(bold)}, {"ForeColorSelected", 0x112233},
-        {"ForeColorPressed", 0x332211}, {"Switch", true},
-        {"Value", true},               {"Shift", 30},
-        {"ToolTipText", "Saves it"},   {"Rows", 3},
+        {"BackColor", 0xC0C0C0},
+        {"Font", Variant(bold)},
+        {"ForeColor", 0x0000FF},
+        {"MouseIcon", Variant(solidPicture(Qt::black, 32))},
+        {"MousePointer", 99},
+        {"Picture", Variant(solidPicture(Qt::red))},
+        {"Caption", "&Save"},
+        {"DELTA", 60},
+        {"LightBorderColor", 0x00FF00},
+        {"DarkBorderColor", 0x400040},
+        {"Alignment", 2},
+        {"SelectedPicture", Variant(solidPicture(Qt::green))},
+        {"PressedPicture", Variant(solidPicture(Qt::blue))},
+        {"FontSelected", Variant(italic)},
+        {"FontPressed", Variant(bold)},
+        {"ForeColorSelected", 0x112233},
+        {"ForeColorPressed", 0x332211},
+        {"Switch", true},
+        {"Value", true},
+        {"Shift", 30},
+        {"ToolTipText", "Saves it"},
+        {"Rows", 3},
         {"Cols", 7},
     };
     for (const auto& [name, value] : values)
@@ -120,10 +131,30 @@ TEST_F(ButtonTest, EveryPropertySurvivesSaveAndLoadInTableOrder)
     PropertyBag saved;
     b->WriteProperties(saved);
     EXPECT_EQ(entryNames(saved),
-              (QStringList{"AutoRedraw", "BackColor", "Font", "ForeColor", "MouseIcon", "MousePointer", "Picture",
-                           "Caption", "Delta", "LightBorderColor", "DarkBorderColor", "Alignment", "SelectedPicture",
-                           "PressedPicture", "FontSelected", "FontPressed", "ForeColorSelected", "ForeColorPressed",
-                           "Switch", "Value", "Shift", "ToolTipText", "Rows", "Cols"}));
+              (QStringList{"AutoRedraw",
+                           "BackColor",
+                           "Font",
+                           "ForeColor",
+                           "MouseIcon",
+                           "MousePointer",
+                           "Picture",
+                           "Caption",
+                           "Delta",
+                           "LightBorderColor",
+                           "DarkBorderColor",
+                           "Alignment",
+                           "SelectedPicture",
+                           "PressedPicture",
+                           "FontSelected",
+                           "FontPressed",
+                           "ForeColorSelected",
+                           "ForeColorPressed",
+                           "Switch",
+                           "Value",
+                           "Shift",
+                           "ToolTipText",
+                           "Rows",
+                           "Cols"}));
 
     // A running program loads what the designer saved, the design-only
     // properties included.
@@ -347,8 +378,9 @@ TEST(ButtonMembers, PublishTheTableInDeclarationOrderWithTheirDescriptions)
         if (m.kind == LumButton::MemberKind::Property)
             properties << m.name;
     }
-    EXPECT_EQ(names.mid(0, 10), (QStringList{"MouseEnter", "MouseExit", "Click", "KeyDown", "KeyPress", "KeyUp",
-                                            "DrawPressed", "DrawUnSelected", "DrawSelected", "Refresh"}));
+    EXPECT_EQ(names.mid(0, 10),
+              (QStringList{"MouseEnter", "MouseExit", "Click", "KeyDown", "KeyPress", "KeyUp", "DrawPressed",
+                           "DrawUnSelected", "DrawSelected", "Refresh"}));
     EXPECT_EQ(names.indexOf("AutoClick"), names.indexOf("ToolTipText") + 1);
     EXPECT_EQ(names.indexOf("Rows"), names.indexOf("AutoClick") + 1);
     ASSERT_EQ(properties.size(), 23);

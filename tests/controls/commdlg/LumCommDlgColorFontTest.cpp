@@ -1,8 +1,8 @@
 #include "controls/commdlg/LumCommDlg.h"
 #include "host/services/Printer.h"
-#include "platform/Seam.h"
 #include "host/values/StdFont.h"
 #include "host/values/VbError.h"
+#include "platform/Seam.h"
 #include "platform/SysColors.h"
 #include "support/ScriptedCommDlg.h"
 #include <gtest/gtest.h>
@@ -90,7 +90,10 @@ TEST_F(LumCommDlgColorFont, CancelOrFailureGivesMinusOne)
     EXPECT_EQ(dlg.ExtendedError(), std::int32_t(CDERR_NOHOOK));
 }
 
-host::FontRef font(const QString& name, double size) { return host::StdFont::create(name, size); }
+host::FontRef font(const QString& name, double size)
+{
+    return host::StdFont::create(name, size);
+}
 
 TEST_F(LumCommDlgColorFont, FontRecordsAsSent)
 {

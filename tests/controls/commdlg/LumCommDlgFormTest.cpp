@@ -1,16 +1,16 @@
 #include "controls/commdlg/LumCommDlg.h"
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/Form.h"
-#include "host/services/WindowHandle.h"
 #include "host/intrinsic/Image.h"
+#include "host/services/WindowHandle.h"
+#include "support/FileDialogInput.h"
+#include "support/ModalDriver.h"
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include "support/FileDialogInput.h"
-#include "support/ModalDriver.h"
 
 using namespace controls;
 
@@ -94,21 +94,28 @@ TEST_F(LumCommDlgOnAForm, AsksARealDialogForAFile)
     for (const bool confirm : {true, false}) {
         SCOPED_TRACE(confirm);
         bool shown = false;
-        ModalDriver<QFileDialog> person([](QFileDialog&) { return true; }, [&](QFileDialog& dialog) {
-            QFileDialog* d = &dialog;
-            shown = true;
-            EXPECT_EQ(d->parentWidget(), &form);
-            EXPECT_EQ(d->windowTitle(), "Select VB Form");
-            EXPECT_EQ(d->nameFilters(), QStringList{"VB forms (*.frm) (*.frm)"});
-            if (confirm) {
-                typeAndAccept(*d, mExisting);
-            } else {
-                d->reject();
-            }
-        });
-        OpenFileRequest r{.Filename = "", .FileMustExist = true, .MultiSelect = false, .ReadOnly = false,
-                          .HideReadOnly = false, .Filter = "VB forms (*.frm)|*.frm", .FilterIndex = 1,
-                          .DlgTitle = "Select VB Form", .Owner = host::windowHandle(&form)};
+        ModalDriver<QFileDialog> person([](QFileDialog&) { return true; },
+                                        [&](QFileDialog& dialog) {
+                                            QFileDialog* d = &dialog;
+                                            shown = true;
+                                            EXPECT_EQ(d->parentWidget(), &form);
+                                            EXPECT_EQ(d->windowTitle(), "Select VB Form");
+                                            EXPECT_EQ(d->nameFilters(), QStringList{"VB forms (*.frm) (*.frm)"});
+                                            if (confirm) {
+                                                typeAndAccept(*d, mExisting);
+                                            } else {
+                                                d->reject();
+                                            }
+                                        });
+        OpenFileRequest r{.Filename = "",
+                          .FileMustExist = true,
+                          .MultiSelect = false,
+                          .ReadOnly = false,
+                          .HideReadOnly = false,
+                          .Filter = "VB forms (*.frm)|*.frm",
+                          .FilterIndex = 1,
+                          .DlgTitle = "Select VB Form",
+                          .Owner = host::windowHandle(&form)};
         EXPECT_EQ(dlg->VBGetOpenFileName(r), confirm);
         EXPECT_TRUE(shown);
         EXPECT_EQ(dlg->APIReturn(), confirm ? 1 : 0);

@@ -1,9 +1,9 @@
 #include "controls/commdlg/LumCommDlg.h"
-#include "host/values/PropertyTable.h"
 #include "host/services/Printer.h"
-#include "platform/Seam.h"
+#include "host/values/PropertyTable.h"
 #include "host/values/VbError.h"
 #include "platform/GlobalMemory.h"
+#include "platform/Seam.h"
 #include "support/ScriptedCommDlg.h"
 #include <QPrinter>
 #include <gtest/gtest.h>
@@ -39,7 +39,9 @@ public:
     {
         using R = host::PropertyRow<RecordingPrinter>;
         const auto row = [](const char* name) {
-            return R{name, {}, [name](const RecordingPrinter& p) { return host::Variant(p.values.at(name)); },
+            return R{name,
+                     {},
+                     [name](const RecordingPrinter& p) { return host::Variant(p.values.at(name)); },
                      [name](RecordingPrinter& p, const host::Variant& v) {
                          p.order << name;
                          if (p.refused.contains(name))
@@ -47,8 +49,8 @@ public:
                          p.values[name] = v.toInt16();
                      }};
         };
-        static const host::PropertyTable<RecordingPrinter> table{row("Copies"), row("Orientation"),
-                                                                 row("PaperSize"), row("PrintQuality")};
+        static const host::PropertyTable<RecordingPrinter> table{row("Copies"), row("Orientation"), row("PaperSize"),
+                                                                 row("PrintQuality")};
         return &table;
     }
 };
@@ -72,7 +74,10 @@ TEST_F(LumCommDlgPrint, PrintRecordsAsSent)
         {{.PrintRange = 2}, 0x1C0101},
         {{.PrintRange = 3}, 0x1C0100},
         {{.ShowPrintToFile = true, .DisablePrintToFile = false}, 0x40100},
-        {{.DisablePageNumbers = true, .DisableSelection = true, .PrintToFile = true, .Collate = true,
+        {{.DisablePageNumbers = true,
+          .DisableSelection = true,
+          .PrintToFile = true,
+          .Collate = true,
           .PreventWarning = true},
          0x1C01BC},
         {{.flags = PD_ENABLEPRINTHOOK | PD_ENABLESETUPTEMPLATE}, 0x1C0100},
@@ -189,7 +194,8 @@ TEST_F(LumCommDlgPrint, PageSetupMarginsInTheUnitsFactor)
     const Case cases[] = {
         {{}, 0x7, {0, 0, 0, 0}},
         {{.Units = 1}, 0xB, {0, 0, 0, 0}},
-        {{.DisableMargins = true, .DisableOrientation = true, .DisablePaper = true, .DisablePrinter = true}, 0x337,
+        {{.DisableMargins = true, .DisableOrientation = true, .DisablePaper = true, .DisablePrinter = true},
+         0x337,
          {0, 0, 0, 0}},
         {{.LeftMargin = 0.75f, .RightMargin = 0.0625f, .TopMargin = 1}, 0x7, {750, 1000, 62, 0}},
         // halves go to the even neighbour

@@ -1,8 +1,8 @@
-#include "controls/commdlg/FileFilter.h"
 #include "controls/commdlg/LumCommDlg.h"
-#include "platform/Seam.h"
+#include "controls/commdlg/FileFilter.h"
 #include "host/values/VbError.h"
 #include "platform/CommDlgAnsi.h"
+#include "platform/Seam.h"
 #include "support/ScriptedCommDlg.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,9 +28,15 @@ protected:
 
 TEST_F(LumCommDlgFiles, TheOpenFormRequestFillsTheRecord)
 {
-    OpenFileRequest r{.Filename = "", .FileMustExist = true, .MultiSelect = false, .ReadOnly = false,
-                      .HideReadOnly = false, .Filter = "VB forms (*.frm)|*.frm", .FilterIndex = 1,
-                      .DlgTitle = "Select VB Form", .Owner = 4242};
+    OpenFileRequest r{.Filename = "",
+                      .FileMustExist = true,
+                      .MultiSelect = false,
+                      .ReadOnly = false,
+                      .HideReadOnly = false,
+                      .Filter = "VB forms (*.frm)|*.frm",
+                      .FilterIndex = 1,
+                      .DlgTitle = "Select VB Form",
+                      .Owner = 4242};
     EXPECT_FALSE(dlg.VBGetOpenFileName(r));
     ASSERT_EQ(script.received.size(), 1u);
     EXPECT_FALSE(script.wasSave[0]);
@@ -55,8 +61,8 @@ TEST_F(LumCommDlgFiles, TheOpenFormRequestFillsTheRecord)
 
 TEST_F(LumCommDlgFiles, DefaultsAndProposedNamesReachTheRecord)
 {
-    OpenFileRequest r{.Filename = "C:\\VB\\frmMain.frm", .FileTitle = "frmMain.frm", .InitDir = "C:\\VB",
-                      .DefaultExt = "frm"};
+    OpenFileRequest r{
+        .Filename = "C:\\VB\\frmMain.frm", .FileTitle = "frmMain.frm", .InitDir = "C:\\VB", .DefaultExt = "frm"};
     dlg.VBGetOpenFileName(r);
     const OPENFILENAME& o = script.last();
     EXPECT_EQ(o.lpstrFilter, QByteArray("All (*.*)\0 *.*\0\0", 16)); // the blank is kept
@@ -87,8 +93,7 @@ TEST_F(LumCommDlgFiles, FlagsComeFromTheParameters)
          OFN_EXPLORER | 0x10000},
         {"save defaults", save({}), true, 0x6},
         {"save without prompt", save({.OverWritePrompt = false}), true, 0x4},
-        {"save hides read-only always", save({.OverWritePrompt = false, .flags = 0x1 | 0x20 | 0x40}), true,
-         0x4 | 0x1},
+        {"save hides read-only always", save({.OverWritePrompt = false, .flags = 0x1 | 0x20 | 0x40}), true, 0x4 | 0x1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,8 +116,10 @@ TEST_F(LumCommDlgFiles, OwnerMinusOneAndZeroMeanNone)
 TEST_F(LumCommDlgFiles, AChoiceComesBackThroughTheRequest)
 {
     script.answer = chooses("/home/me/b.vbp", "b.vbp", 2, 0, 0x4000);
-    OpenFileRequest r{.Filename = "old", .Filter = "VB forms (*.frm)|*.frm|VB projects (*.vbp)|*.vbp",
-                      .DlgTitle = "Select VB Project", .flags = 0x8};
+    OpenFileRequest r{.Filename = "old",
+                      .Filter = "VB forms (*.frm)|*.frm|VB projects (*.vbp)|*.vbp",
+                      .DlgTitle = "Select VB Project",
+                      .flags = 0x8};
     EXPECT_TRUE(dlg.VBGetOpenFileName(r));
     EXPECT_EQ(r.Filename, "/home/me/b.vbp");
     EXPECT_EQ(r.FileTitle, "b.vbp");
@@ -157,8 +164,13 @@ TEST_F(LumCommDlgFiles, CancelFailureAndOddReturnsClearTheResults)
             return c.ret;
         };
         script.extendedError = c.extended;
-        OpenFileRequest open{.Filename = "x", .FileTitle = "y", .ReadOnly = true, .Filter = "A|a", .FilterIndex = 1,
-                             .InitDir = "d", .flags = 0x8};
+        OpenFileRequest open{.Filename = "x",
+                             .FileTitle = "y",
+                             .ReadOnly = true,
+                             .Filter = "A|a",
+                             .FilterIndex = 1,
+                             .InitDir = "d",
+                             .flags = 0x8};
         EXPECT_FALSE(dlg.VBGetOpenFileName(open));
         EXPECT_EQ(dlg.APIReturn(), c.ret);
         EXPECT_EQ(dlg.ExtendedError(), std::int32_t(c.extended));

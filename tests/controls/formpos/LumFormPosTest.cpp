@@ -1,8 +1,8 @@
 #include "controls/formpos/LumFormPos.h"
+#include "host/files/SettingsStore.h"
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/Form.h"
 #include "host/values/Screen.h"
-#include "host/files/SettingsStore.h"
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -95,8 +95,9 @@ const char* kMain = "      MinHeight       =   0\n      MinWidth        =   0\n 
 const char* kCentredAndRemembered = "      MinHeight       =   0\n      MinWidth        =   0\n";
 const char* kAbout = "      MinHeight       =   0\n      MinWidth        =   0\n"
                      "      RememberFormPosition=   0   'False\n";
-const char* kNeither = "      MinHeight       =   0\n      MinWidth        =   0\n      CenterForm      =   0   'False\n"
-                       "      RememberFormPosition=   0   'False\n";
+const char* kNeither
+    = "      MinHeight       =   0\n      MinWidth        =   0\n      CenterForm      =   0   'False\n"
+      "      RememberFormPosition=   0   'False\n";
 
 } // namespace
 
@@ -269,9 +270,10 @@ TEST_F(FormPos, StoredTextThatIsNoNumberReadsAsTheDefault)
         const char* key;
         const char* text;
     } cases[] = {
-        {"WindowState", "abc"}, {"WindowState", "7"},     {"WindowState", "99999"}, {"Left", "left"},
-        {"Left", "1e999"},      {"Top", ""},              {"Width", "12abc"},       {"Height", "--5"},
-        {"Width", "1,5"},       {"Height", "@Invalid()"},
+        {"WindowState", "abc"},   {"WindowState", "7"}, {"WindowState", "99999"},
+        {"Left", "left"},         {"Left", "1e999"},    {"Top", ""},
+        {"Width", "12abc"},       {"Height", "--5"},    {"Width", "1,5"},
+        {"Height", "@Invalid()"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1=%2").arg(c.key, c.text).toStdString());

@@ -1,12 +1,12 @@
 #include "controls/panel/LumPanel.h"
-#include "host/values/Colors.h"
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/Form.h"
-#include "host/values/Screen.h"
-#include "host/values/VbError.h"
 #include "host/intrinsic/CommandButton.h"
 #include "host/intrinsic/Label.h"
 #include "host/intrinsic/Line.h"
+#include "host/values/Colors.h"
+#include "host/values/Screen.h"
+#include "host/values/VbError.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 class Unreadable : public UserControl {
     Q_OBJECT
 public:
-    Unreadable() : UserControl("Quorvel.Unreadable") {}
+    Unreadable() : UserControl("Quorvel.Unreadable") { }
     const PropertyTableBase* propertyTable() const override
     {
         using R = PropertyRow<Unreadable>;
@@ -48,8 +48,8 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(("Begin VB.Form frmPanel\n"
                  "   ClientHeight    =   3000\n"
-                 "   ClientWidth     =   6000\n" +
-                 body + "End\n")
+                 "   ClientWidth     =   6000\n"
+                 + body + "End\n")
                     .toUtf8());
         f.close();
         auto form = std::make_unique<Form>(path);
@@ -170,9 +170,9 @@ TEST_F(PanelForm, CaptionTakesItsNinePlacesAndKeepsHalfTwips)
         std::int16_t alignment;
         double left, top;
     };
-    for (const Case& c : {Case{0, 30, 30}, Case{1, cx, 30}, Case{2, W - w - 30, 30}, Case{3, 30, cy},
-                          Case{4, cx, cy}, Case{5, W - w - 30, cy}, Case{6, 30, H - h - 30},
-                          Case{7, cx, H - h - 30}, Case{8, W - w - 30, H - h - 30}}) {
+    for (const Case& c :
+         {Case{0, 30, 30}, Case{1, cx, 30}, Case{2, W - w - 30, 30}, Case{3, 30, cy}, Case{4, cx, cy},
+          Case{5, W - w - 30, cy}, Case{6, 30, H - h - 30}, Case{7, cx, H - h - 30}, Case{8, W - w - 30, H - h - 30}}) {
         p->setAlignment(c.alignment);
         EXPECT_DOUBLE_EQ(label->Left(), c.left) << c.alignment;
         EXPECT_DOUBLE_EQ(label->Top(), c.top) << c.alignment;
@@ -224,10 +224,10 @@ TEST_F(PanelForm, DocksAtNinePlacesOfTheFormsScale)
     };
     const double L = 100, T = 200, R = 100 + 6000 - 2000, B = 200 + 4000 - 1000;
     const double C = 100 + 2000, M = 200 + 1500;
-    for (const Case& c : {Case{0, {}}, Case{1, QPointF(L, T)}, Case{2, QPointF(C, T)}, Case{3, QPointF(R, T)},
-                          Case{4, QPointF(L, M)}, Case{5, QPointF(C, M)}, Case{6, QPointF(R, M)},
-                          Case{7, QPointF(L, B)}, Case{8, QPointF(C, B)}, Case{9, QPointF(R, B)},
-                          Case{10, {}}, Case{-1, {}}}) {
+    for (const Case& c :
+         {Case{0, {}}, Case{1, QPointF(L, T)}, Case{2, QPointF(C, T)}, Case{3, QPointF(R, T)}, Case{4, QPointF(L, M)},
+          Case{5, QPointF(C, M)}, Case{6, QPointF(R, M)}, Case{7, QPointF(L, B)}, Case{8, QPointF(C, B)},
+          Case{9, QPointF(R, B)}, Case{10, {}}, Case{-1, {}}}) {
         p->Move(700, 300);
         p->setDocking(c.docking);
         p->DockPanel();
@@ -242,11 +242,12 @@ TEST_F(PanelForm, DocksAtNinePlacesOfTheFormsScale)
 TEST_F(PanelForm, FirstShowingFindsItselfByRandomIdAndRedocksOnEveryResize)
 {
     // Docking 9 with a centred caption: docking does not depend on the caption.
-    auto form = load(panel("panA", 2000, 600, "      Docking         =   9\n      Alignment       =   4\n"
-                                             "      ID              =   12345\n") +
-                     "   Begin VB.TextBox txtOther\n      Width = 500\n      Height = 300\n   End\n"
-                     "   Begin Quorvel.Unreadable unrOther\n      Width = 500\n      Height = 300\n   End\n" +
-                     panel("panB", 1000, 300, "      Docking         =   1\n      ID              =   12345\n"));
+    auto form = load(panel("panA", 2000, 600,
+                           "      Docking         =   9\n      Alignment       =   4\n"
+                           "      ID              =   12345\n")
+                     + "   Begin VB.TextBox txtOther\n      Width = 500\n      Height = 300\n   End\n"
+                       "   Begin Quorvel.Unreadable unrOther\n      Width = 500\n      Height = 300\n   End\n"
+                     + panel("panB", 1000, 300, "      Docking         =   1\n      ID              =   12345\n"));
     auto* a = form->controlAs<LumPanel>("panA");
     auto* b = form->controlAs<LumPanel>("panB");
     EXPECT_EQ(a->ParentForm(), form.get());
@@ -304,15 +305,16 @@ TEST_F(PanelForm, PropertiesRoundTripThroughTheBagInTableOrder)
     auto form = load(panel("panA", 2000, 600, entries), false);
     auto* p = form->controlAs<LumPanel>("panA");
     // Setters ran for some entries, direct stores for the others.
-    EXPECT_EQ(p->changedProperties(), (QStringList{"ShadowColor", "HighlightColor", "Panel", "Alignment", "Font",
-                                                   "Docking", "BorderStyle", "ID"}));
+    EXPECT_EQ(
+        p->changedProperties(),
+        (QStringList{"ShadowColor", "HighlightColor", "Panel", "Alignment", "Font", "Docking", "BorderStyle", "ID"}));
     EXPECT_EQ(p->Font()->Name, "Arial");
     EXPECT_TRUE(p->Font()->Bold);
 
     PropertyBag bag;
     p->WriteProperties(bag);
-    const QStringList order{"ShadowColor", "HighlightColor", "BackColor", "Panel", "Caption", "Alignment",
-                            "Font", "ForeColor", "Docking", "BorderStyle", "ID"};
+    const QStringList order{"ShadowColor", "HighlightColor", "BackColor", "Panel",       "Caption", "Alignment",
+                            "Font",        "ForeColor",      "Docking",   "BorderStyle", "ID"};
     ASSERT_EQ(bag.entries().size(), size_t(order.size()));
     for (int i = 0; i < order.size(); ++i)
         EXPECT_EQ(bag.entries()[size_t(i)].first, order[i]);

@@ -1,9 +1,9 @@
 #include "controls/splitter/LumSplitter.h"
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/Form.h"
-#include "host/values/VbError.h"
 #include "host/intrinsic/Label.h"
 #include "host/intrinsic/TextBox.h"
+#include "host/values/VbError.h"
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,8 +28,8 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(("Begin VB.Form frmSplit\n"
                  "   ClientHeight    =   3000\n"
-                 "   ClientWidth     =   7500\n" +
-                 body + "End\n")
+                 "   ClientWidth     =   7500\n"
+                 + body + "End\n")
                     .toUtf8());
         f.close();
         auto form = std::make_unique<Form>(path);
@@ -55,9 +55,9 @@ protected:
     // window has it.
     std::unique_ptr<Form> sharedRegion(const QString& splitterEntries = {})
     {
-        auto form = load(block("Quorvel.LumSplitter", "lumSplit", 0, 300, 6000, 2000, splitterEntries) +
-                         block("VB.TextBox", "txtLeft", 0, 0, 500, 500) +
-                         block("VB.TextBox", "txtRight", 600, 0, 500, 500));
+        auto form = load(block("Quorvel.LumSplitter", "lumSplit", 0, 300, 6000, 2000, splitterEntries)
+                         + block("VB.TextBox", "txtLeft", 0, 0, 500, 500)
+                         + block("VB.TextBox", "txtRight", 600, 0, 500, 500));
         split = form->controlAs<LumSplitter>("lumSplit");
         left = form->control("txtLeft");
         right = form->control("txtRight");
@@ -104,8 +104,8 @@ TEST_F(SplitterForm, ShareIsRoundedHalfToEven)
         double width;
         double first;
     };
-    for (const Case& c : {Case{30, 2585, 776}, Case{30, 2595, 778}, Case{50, 1001, 500}, Case{50, 1003, 502},
-                          Case{33, 1000, 330}}) {
+    for (const Case& c :
+         {Case{30, 2585, 776}, Case{30, 2595, 778}, Case{50, 1001, 500}, Case{50, 1003, 502}, Case{33, 1000, 330}}) {
         split->setWidth(c.width);
         split->setTilePercence(c.percent);
         EXPECT_DOUBLE_EQ(left->Width(), c.first) << c.percent << " of " << c.width;
@@ -190,9 +190,9 @@ TEST_F(SplitterForm, BoundsRefuseValuesOutsideSixToNinetySevenOrPastTheOther)
         int value;
         int min, maxAfter;
     };
-    for (const Step& s : {Step{true, 98, 5, 98}, Step{true, 97, 5, 97}, Step{false, 5, 5, 97},
-                          Step{false, 97, 5, 97}, Step{false, 96, 96, 97}, Step{true, 96, 96, 97},
-                          Step{false, 6, 6, 97}, Step{true, 5, 6, 97}, Step{true, 7, 6, 7}}) {
+    for (const Step& s : {Step{true, 98, 5, 98}, Step{true, 97, 5, 97}, Step{false, 5, 5, 97}, Step{false, 97, 5, 97},
+                          Step{false, 96, 96, 97}, Step{true, 96, 96, 97}, Step{false, 6, 6, 97}, Step{true, 5, 6, 97},
+                          Step{true, 7, 6, 7}}) {
         if (s.max)
             split->setMaxTilePercent(s.value);
         else
@@ -284,11 +284,10 @@ TEST_F(SplitterForm, StackedDragShowsTheNorthSouthPointer)
 TEST_F(SplitterForm, NestedSplittersFollowTheOuterOneOnEitherSide)
 {
     for (bool innerFirst : {true, false}) {
-        auto form = load(block("Quorvel.LumSplitter", "lumOuter", 0, 0, 6000, 3000) +
-                         block("Quorvel.LumSplitter", "lumInner", 0, 0, 100, 100) +
-                         block("VB.TextBox", "txtSide", 0, 0, 100, 100) +
-                         block("VB.TextBox", "txtTop", 0, 0, 100, 100) +
-                         block("VB.TextBox", "txtBottom", 0, 0, 100, 100));
+        auto form = load(
+            block("Quorvel.LumSplitter", "lumOuter", 0, 0, 6000, 3000)
+            + block("Quorvel.LumSplitter", "lumInner", 0, 0, 100, 100) + block("VB.TextBox", "txtSide", 0, 0, 100, 100)
+            + block("VB.TextBox", "txtTop", 0, 0, 100, 100) + block("VB.TextBox", "txtBottom", 0, 0, 100, 100));
         auto* outer = form->controlAs<LumSplitter>("lumOuter");
         auto* inner = form->controlAs<LumSplitter>("lumInner");
         Control* side = form->control("txtSide");
@@ -318,24 +317,24 @@ TEST_F(SplitterForm, InitZOrderBringsBothObjectsInFrontOfTheSplitter)
 {
     for (bool initZOrder : {false, true}) {
         // Here the splitter comes last, so it starts in front of both.
-        auto form = load(block("VB.TextBox", "txtLeft", 0, 0, 500, 500) +
-                         block("VB.TextBox", "txtRight", 600, 0, 500, 500) +
-                         block("Quorvel.LumSplitter", "lumSplit", 0, 300, 6000, 2000));
+        auto form
+            = load(block("VB.TextBox", "txtLeft", 0, 0, 500, 500) + block("VB.TextBox", "txtRight", 600, 0, 500, 500)
+                   + block("Quorvel.LumSplitter", "lumSplit", 0, 300, 6000, 2000));
         auto* s = form->controlAs<LumSplitter>("lumSplit");
         s->AttachObjects(form->control("txtLeft"), form->control("txtRight"), initZOrder);
         s->setTileMode(1);
         QWidget* hit = form->childAt(QPoint(60, 100));
         ASSERT_TRUE(hit);
-        const bool onLeft = form->control("txtLeft")->widget()->isAncestorOf(hit) ||
-                            hit == form->control("txtLeft")->widget();
+        const bool onLeft
+            = form->control("txtLeft")->widget()->isAncestorOf(hit) || hit == form->control("txtLeft")->widget();
         EXPECT_EQ(onLeft, initZOrder);
     }
 }
 
 TEST_F(SplitterForm, PersistsOnlyTilePercence)
 {
-    auto form = load(block("Quorvel.LumSplitter", "lumRead", 0, 0, 600, 600) +
-                         block("Quorvel.LumSplitter", "lumStored", 0, 0, 600, 600, "      TilePercence    =   55\n"),
+    auto form = load(block("Quorvel.LumSplitter", "lumRead", 0, 0, 600, 600)
+                         + block("Quorvel.LumSplitter", "lumStored", 0, 0, 600, 600, "      TilePercence    =   55\n"),
                      false);
     auto* read = form->controlAs<LumSplitter>("lumRead");
     auto* stored = form->controlAs<LumSplitter>("lumStored");
@@ -366,11 +365,10 @@ TEST_F(SplitterForm, PersistsOnlyTilePercence)
 // error, and the splitter keeps what it held.
 TEST_F(SplitterForm, AttachmentThatMakesACycleIsRefused)
 {
-    auto form = load(block("Quorvel.LumSplitter", "lumA", 0, 0, 6000, 3000) +
-                     block("Quorvel.LumSplitter", "lumB", 0, 0, 100, 100) +
-                     block("Quorvel.LumSplitter", "lumC", 0, 0, 100, 100) +
-                     block("VB.TextBox", "txtOne", 0, 0, 100, 100) +
-                     block("VB.TextBox", "txtTwo", 0, 0, 100, 100));
+    auto form = load(block("Quorvel.LumSplitter", "lumA", 0, 0, 6000, 3000)
+                     + block("Quorvel.LumSplitter", "lumB", 0, 0, 100, 100)
+                     + block("Quorvel.LumSplitter", "lumC", 0, 0, 100, 100)
+                     + block("VB.TextBox", "txtOne", 0, 0, 100, 100) + block("VB.TextBox", "txtTwo", 0, 0, 100, 100));
     auto* a = form->controlAs<LumSplitter>("lumA");
     auto* b = form->controlAs<LumSplitter>("lumB");
     auto* c = form->controlAs<LumSplitter>("lumC");
@@ -379,7 +377,10 @@ TEST_F(SplitterForm, AttachmentThatMakesACycleIsRefused)
     a->AttachObjects(b, one);
     b->AttachObjects(c, two);
     const std::pair<LumSplitter*, std::pair<Control*, Control*>> cycles[] = {
-        {a, {a, one}}, {c, {one, c}}, {b, {a, one}}, {c, {one, a}},
+        {a, {a, one}},
+        {c, {one, c}},
+        {b, {a, one}},
+        {c, {one, a}},
     };
     for (const auto& [splitter, objects] : cycles) {
         try {

@@ -15,8 +15,8 @@ using host::TextFile;
 TEST(FileName, DecodeAndEncodeGiveBackEveryByte)
 {
     const QByteArray cases[] = {
-        "plain.frm", "K\xc3\xa4se.frm", "\xe9t\xe9.frm", "\xc3", "\xed\xa0\x80", "\xf4\x90\x80\x80",
-        "\xe2\x82", "\xf0\x9f\x98\x80.frm", "\xc0\xaf", QByteArray("\x80\xff\x00z", 4),
+        "plain.frm",        "K\xc3\xa4se.frm", "\xe9t\xe9.frm",        "\xc3",     "\xed\xa0\x80",
+        "\xf4\x90\x80\x80", "\xe2\x82",        "\xf0\x9f\x98\x80.frm", "\xc0\xaf", QByteArray("\x80\xff\x00z", 4),
     };
     for (const QByteArray& bytes : cases)
         EXPECT_EQ(FileName::encode(FileName::decode(bytes)), bytes) << bytes.toHex().toStdString();

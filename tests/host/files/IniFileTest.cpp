@@ -29,10 +29,17 @@ TEST(IniFile, ReadsWhatPeopleAndEarlierVersionsWrote)
         const char* key;
         std::optional<QString> value;
     } cases[] = {
-        {"General", "top", "1"},         {"frmTuner", "Left", "120"},    {"frmTuner", "Top", "6"},
-        {"frmTuner", "Quoted", "a \"b\"\nc"}, {"frmTuner", "At", "@home"}, {"frmTuner", "List", "1, 2"},
-        {"frmTuner", "\u00e9t\u00e9", "x"}, {"frmMsg", "Width", "9"},    {"frmTuner", "Height", "7"},
-        {"frmTuner", "Width", std::nullopt}, {"frmTuner", "no equals sign", std::nullopt},
+        {"General", "top", "1"},
+        {"frmTuner", "Left", "120"},
+        {"frmTuner", "Top", "6"},
+        {"frmTuner", "Quoted", "a \"b\"\nc"},
+        {"frmTuner", "At", "@home"},
+        {"frmTuner", "List", "1, 2"},
+        {"frmTuner", "\u00e9t\u00e9", "x"},
+        {"frmMsg", "Width", "9"},
+        {"frmTuner", "Height", "7"},
+        {"frmTuner", "Width", std::nullopt},
+        {"frmTuner", "no equals sign", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ini.value(c.section, c.key), c.value) << c.section << "/" << c.key;
@@ -42,8 +49,8 @@ TEST(IniFile, ReadsWhatPeopleAndEarlierVersionsWrote)
 // files that a person might use on the file.
 TEST(IniFile, StoredValuesReadBackTheSame)
 {
-    const QStringList values = {"120", "", " padded ", "a,b", "semi;colon", "quote\"d", "back\\slash",
-                                "two\nlines\r", "@at", "@@", "=x", "caf\u00e9 \u4e2d"};
+    const QStringList values = {"120",          "",    " padded ", "a,b", "semi;colon",      "quote\"d", "back\\slash",
+                                "two\nlines\r", "@at", "@@",       "=x",  "caf\u00e9 \u4e2d"};
     IniFile ini;
     for (int i = 0; i < values.size(); ++i) {
         ini.setValue("frmTuner", QStringLiteral("key%1").arg(i), values[i]);

@@ -30,7 +30,7 @@ TEST(SettingsStore, KeepsToARegularFileOfModestSize)
         EXPECT_EQ(store.GetSetting(app, "frmTuner", "Left", "none"), "none") << app;
         EXPECT_FALSE(store.SaveSetting(app, "frmTuner", "Left", "5")) << app;
     }
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(QFile::encodeName(store.fileFor("Pipe")).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(QFileInfo(store.fileFor("Big")).size(), 18 + (2 << 20));

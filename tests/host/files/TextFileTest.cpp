@@ -1,5 +1,5 @@
-#include "host/files/CodePage.h"
 #include "host/files/TextFile.h"
+#include "host/files/CodePage.h"
 #include "support/Files.h"
 
 #include <QDir>
@@ -13,13 +13,13 @@ using namespace testfiles;
 
 namespace {
 
-
-
-
 class TextFileTest : public testing::Test {
 protected:
     QString path(const QString& name) const { return mDir.filePath(name); }
-    QStringList entries() const { return QDir(mDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList entries() const
+    {
+        return QDir(mDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 
     QTemporaryDir mDir;
 };

@@ -28,7 +28,8 @@ TEST(DefinitionPictures, OnePerReferenceReadWhenUsed)
     f.close();
 
     const Definition def = FormLoader::readDefinition(path);
-    const auto picture = [&](const char* name) { return def.find(name)->properties.ReadProperty("Picture").toPicture(); };
+    const auto picture
+        = [&](const char* name) { return def.find(name)->properties.ReadProperty("Picture").toPicture(); };
     ASSERT_TRUE(picture("imgA"));
     EXPECT_EQ(picture("imgA"), picture("imgB"));
     EXPECT_EQ(picture("imgA")->source(), "\"frmPics.frx\":0010");

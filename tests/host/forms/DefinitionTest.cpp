@@ -1,10 +1,10 @@
 #include "host/forms/Definition.h"
 #include "host/forms/FormLoader.h"
-#include "support/Files.h"
-#include <QTemporaryDir>
 #include "host/values/PropertyBag.h"
 #include "host/values/StdFont.h"
 #include "host/values/VbError.h"
+#include "support/Files.h"
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace host;

@@ -1,7 +1,7 @@
 #include "host/forms/Events.h"
 #include "host/forms/Form.h"
-#include "host/values/VbError.h"
 #include "host/intrinsic/Timer.h"
+#include "host/values/VbError.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,12 +1,12 @@
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/Form.h"
-#include "host/values/PropertyTable.h"
-#include "host/values/Screen.h"
 #include "host/forms/UserControl.h"
-#include "host/values/VbError.h"
 #include "host/intrinsic/Label.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
+#include "host/values/PropertyTable.h"
+#include "host/values/Screen.h"
+#include "host/values/VbError.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ QStringList gLog;
 class Probe : public UserControl {
     Q_OBJECT
 public:
-    Probe() : UserControl("Quorvel.Probe") {}
+    Probe() : UserControl("Quorvel.Probe") { }
     QString mCaption;
     int mCount = 0;
     QString mTip;
@@ -46,8 +46,11 @@ public:
         using R = PropertyRow<Probe>;
         static const PropertyTable<Probe> table{
             {
-                R{"Caption", "Caption", [](const Probe& p) { return Variant(p.mCaption); },
-                  [](Probe& p, const Variant& v) { p.setCaption(v.toString()); }, {},
+                R{"Caption",
+                  "Caption",
+                  [](const Probe& p) { return Variant(p.mCaption); },
+                  [](Probe& p, const Variant& v) { p.setCaption(v.toString()); },
+                  {},
                   [](const Probe&) { return Variant("Probe"); }},
                 R{"Count", "Count", [](const Probe& p) { return Variant(p.mCount); },
                   [](Probe& p, const Variant& v) {
@@ -140,8 +143,8 @@ TEST_F(FormLoader, CreatesControlsInOrderAndSplitsEntries)
     auto* probe = form.controlAs<Probe>("prbOne", 2);
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe->mCaption, "Hello");
-    EXPECT_EQ(probe->mCount, 9);         // stored directly though its setter refuses at run time
-    EXPECT_EQ(probe->mTip, "mine");      // the control persists it itself
+    EXPECT_EQ(probe->mCount, 9);    // stored directly though its setter refuses at run time
+    EXPECT_EQ(probe->mTip, "mine"); // the control persists it itself
     EXPECT_EQ(probe->changedProperties(), QStringList{"Caption"});
     EXPECT_DOUBLE_EQ(probe->Left(), 150);
     EXPECT_DOUBLE_EQ(probe->Width(), 1500);
@@ -149,7 +152,7 @@ TEST_F(FormLoader, CreatesControlsInOrderAndSplitsEntries)
 
     auto* text = form.controlAs<TextBox>("txtMsg");
     ASSERT_TRUE(text);
-    EXPECT_TRUE(text->textView());  // locked, both scroll bars: the view that shares the text
+    EXPECT_TRUE(text->textView()); // locked, both scroll bars: the view that shares the text
     EXPECT_TRUE(text->Locked());
     EXPECT_EQ(text->ToolTipText(), "text tip");
     text->setText("x\r\ny\r\n");

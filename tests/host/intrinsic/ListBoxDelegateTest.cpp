@@ -10,7 +10,8 @@
 // the widest entry decides how far the list scrolls sideways.
 TEST(ListBoxDelegate, SizesEntriesAsTheStyleDoes)
 {
-    const QStringList entries = {"i", "OldKit.Knob knbGain", "WWWWWWWWWW mmmm", QString(120, u'x'), "\u00c4rger \u20ac"};
+    const QStringList entries
+        = {"i", "OldKit.Knob knbGain", "WWWWWWWWWW mmmm", QString(120, u'x'), "\u00c4rger \u20ac"};
     for (const char* family : {"Liberation Mono", "Liberation Sans"}) {
         for (const int style : {0, 1}) {
             host::ListBox list;

@@ -20,8 +20,7 @@ std::vector<qsizetype> starts(const TextView& view)
 
 // The text after changes made one after another, each at a place in the
 // text as the ones before left it.
-QString changed(QString text, const std::vector<std::pair<TextChange, QString>>& changes,
-                std::vector<TextChange>& out)
+QString changed(QString text, const std::vector<std::pair<TextChange, QString>>& changes, std::vector<TextChange>& out)
 {
     for (const auto& [change, with] : changes) {
         text.replace(change.position, change.removed, with);

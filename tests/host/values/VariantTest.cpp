@@ -1,5 +1,5 @@
-#include "host/values/StdFont.h"
 #include "host/values/Variant.h"
+#include "host/values/StdFont.h"
 #include "host/values/VbError.h"
 #include <gtest/gtest.h>
 
@@ -27,9 +27,9 @@ TEST(Variant, TextToIntegerFollowsVbConversions)
         int expected; // value, or -error number
     };
     const Case cases[] = {
-        {"12", 12},       {" -7 ", -7},      {"2.5", 2},         {"3.5", 4},      {"-2.5", -2},
-        {"&H7FFF", 32767}, {"&HFFFF", -1},   {"True", -1},       {"false", 0},    {"32767", 32767},
-        {"32768", -6},    {"-32769", -6},    {"abc", -13},       {"", -13},       {"1e3", 1000},
+        {"12", 12},        {" -7 ", -7},   {"2.5", 2},   {"3.5", 4},   {"-2.5", -2},
+        {"&H7FFF", 32767}, {"&HFFFF", -1}, {"True", -1}, {"false", 0}, {"32767", 32767},
+        {"32768", -6},     {"-32769", -6}, {"abc", -13}, {"", -13},    {"1e3", 1000},
     };
     for (const auto& c : cases) {
         int got = 0;
