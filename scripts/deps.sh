@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
   man-db groff-base bash-completion patch
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format ccache
 )
 missing=()
 for p in "${packages[@]}"; do
