@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every C++ file of the repository as .clang-format writes it; names the
-# lines that differ (clang-format -i FILE mends them).
+# files that differ (clang-format -i FILE mends them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 report=$(mktemp)
