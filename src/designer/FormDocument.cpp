@@ -1,4 +1,5 @@
 #include "designer/FormDocument.h"
+#include "controls/ControlClasses.h"
 #include "designer/Placeholder.h"
 #include "host/files/StagedFile.h"
 #include "host/files/TextFile.h"
@@ -20,8 +21,6 @@
 namespace designer {
 
 namespace {
-
-const QStringList kOwnClasses{"LumButton", "LumPanel", "LumSplitter", "LumBorder", "LumFormPos", "LumCommDlg"};
 
 QByteArray readAll(const QString& path)
 {
@@ -102,9 +101,8 @@ bool ambientFontOf(const host::Definition& within, const host::Definition& wante
 QString FormDocument::hostClass(const QString& declared)
 {
     const QString own = declared.section(u'.', -1);
-    const QString candidate = kOwnClasses.contains(own, Qt::CaseInsensitive) && declared.contains(u'.')
-        ? QStringLiteral("Quorvel.") + own
-        : declared;
+    const QString candidate
+        = declared.contains(u'.') && controls::findControlClass(own) ? QStringLiteral("Quorvel.") + own : declared;
     return host::ControlRegistry::instance().contains(candidate) ? candidate : QString();
 }
 

@@ -16,6 +16,9 @@ PageCatalog::Factory make()
     return [](QWidget* parent) -> host::PropertyPage* { return new T(parent); };
 }
 
+// Every page an own control names (its row in controls::controlClasses())
+// must stand here, or the control's sheet silently lacks a tab; the pages'
+// tests hold the two lists together.
 const std::map<QString, PageCatalog::Factory>& factories()
 {
     static const std::map<QString, PageCatalog::Factory> all{

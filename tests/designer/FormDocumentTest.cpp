@@ -164,6 +164,19 @@ TEST_F(Designing, RefusesWhatItCannotCreate)
     EXPECT_THROW(FormDocument(path("missing.frm")), host::VbError);
 }
 
+// The designer knows exactly the controls of the one list, under whatever
+// project a form names them; a bare name or another project's class is not ours.
+TEST_F(Designing, KnowsEachOwnControlUnderAnyProject)
+{
+    for (const controls::ControlClass& own : controls::controlClasses()) {
+        EXPECT_EQ(FormDocument::hostClass("OldKit." + own.name), own.hostName());
+        EXPECT_EQ(FormDocument::hostClass(own.hostName()), own.hostName());
+        EXPECT_EQ(FormDocument::hostClass(own.name), QString()) << own.name.toStdString();
+    }
+    EXPECT_EQ(FormDocument::hostClass("OldKit.Knob"), QString());
+    EXPECT_EQ(FormDocument::hostClass("VB.Label"), "VB.Label");
+}
+
 TEST(FrxFile, ReadsTheRecordLayoutsAndAppendsBehindThem)
 {
     FrxFile frx(QByteArray("\x03"

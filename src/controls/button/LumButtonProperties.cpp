@@ -6,6 +6,7 @@
 
 namespace controls {
 
+using host::forward;
 using host::PropertyKind;
 using host::Variant;
 using R = host::PropertyRow<LumButton>;
@@ -13,27 +14,15 @@ using B = LumButton;
 
 namespace {
 
-R::Getter byDefault(Variant v)
-{
-    return [v](const B&) { return v; };
-}
-
 Variant ambientFont(const B& b)
 {
     return Variant(b.Ambient().Font);
 }
 
-// The look fonts start from, and are left out when equal to, the container's.
-R withAmbientFont(R row)
-{
-    row.defaultValue = ambientFont;
-    return row;
-}
-
 template <class F, class S>
-R field(const char* name, const char* entry, F B::*member, S setter, Variant defaultValue)
+R field(const char* name, F B::*member, S setter, Variant defaultValue)
 {
-    return host::fieldRow<B>(name, entry, member, setter, std::move(defaultValue));
+    return host::fieldRow<B>(name, member, setter, std::move(defaultValue));
 }
 
 const QString kAppearance = QStringLiteral("Appearance");
@@ -46,9 +35,11 @@ const QString kPosition = QStringLiteral("Position");
 } // namespace
 
 // One table for late binding, loading, saving, a new button's start values and
-// the designer. Rows stand in the order in which saving writes the entries; a
-// `store` is what loading does instead of the setter (no redraw, no
-// PropertyChanged, no run-time refusal).
+// the designer. Rows stand in the order in which saving writes the entries. A
+// `field` keeps its value in a member that loading and a new button store
+// directly; a `storing` is what loading does instead of the setter (no
+// redraw, no PropertyChanged, no run-time refusal). Fonts start from, and are
+// left out when equal to, the container's.
 const host::PropertyTable<LumButton>& LumButton::Table()
 {
     static const host::PropertyTable<B> table{
@@ -58,87 +49,73 @@ const host::PropertyTable<LumButton>& LumButton::Table()
               [](const B& b) { return Variant(b.picButton->AutoRedraw()); },
               {},
               [](B& b, const Variant& v) { b.picButton->setAutoRedraw(v.toBool()); },
-              byDefault(false)},
-            R{"BackColor", "BackColor", [](const B& b) { return Variant(b.BackColor()); },
-              [](B& b, const Variant& v) { b.setBackColor(v.toInt32()); },
-              [](B& b, const Variant& v) {
-                  b.picButton->setBackColor(v.toInt32());
-                  b.picBuffer->setBackColor(b.picButton->BackColor());
-              },
-              byDefault(host::colors::ButtonFace)}
+              [](const B&) { return Variant(false); }},
+            forward("BackColor", &B::BackColor, &B::setBackColor, host::colors::ButtonFace)
                 .described("Returns/sets the background color used to display text and graphics in an object.")
-                .in(kAppearance, PropertyKind::Color),
-            R{"Font",
-              "Font",
-              [](const B& b) { return Variant(b.Font()); },
-              [](B& b, const Variant& v) { b.setFont(v.toFont()); },
-              {},
-              ambientFont}
+                .in(kAppearance, PropertyKind::Color)
+                .storing([](B& b, const Variant& v) {
+                    b.picButton->setBackColor(v.toInt32());
+                    b.picBuffer->setBackColor(b.picButton->BackColor());
+                }),
+            forward("Font", &B::Font, &B::setFont)
+                .defaultingTo(ambientFont)
                 .described("Returns a Font object.")
                 .in(kFont, PropertyKind::Font),
-            R{"ForeColor", "ForeColor", [](const B& b) { return Variant(b.ForeColor()); },
-              [](B& b, const Variant& v) { b.setForeColor(v.toInt32()); },
-              [](B& b, const Variant& v) {
-                  b.picButton->setForeColor(v.toInt32());
-                  b.picBuffer->setForeColor(b.picButton->ForeColor());
-              },
-              byDefault(host::colors::ButtonText)}
+            forward("ForeColor", &B::ForeColor, &B::setForeColor, host::colors::ButtonText)
                 .described("Returns/sets the foreground color used to display text and graphics in an object.")
-                .in(kAppearance, PropertyKind::Color),
-            R{"MouseIcon", "MouseIcon", [](const B& b) { return Variant(b.MouseIcon()); },
-              [](B& b, const Variant& v) { b.setMouseIcon(v.toPicture()); }}
+                .in(kAppearance, PropertyKind::Color)
+                .storing([](B& b, const Variant& v) {
+                    b.picButton->setForeColor(v.toInt32());
+                    b.picBuffer->setForeColor(b.picButton->ForeColor());
+                }),
+            forward("MouseIcon", &B::MouseIcon, &B::setMouseIcon)
                 .described("Sets a custom mouse icon.")
                 .in(kMisc, PropertyKind::Picture),
-            R{"MousePointer", "MousePointer", [](const B& b) { return Variant(b.MousePointer()); },
-              [](B& b, const Variant& v) { b.setMousePointer(v.toInt16()); },
-              [](B& b, const Variant& v) { b.picButton->setMousePointer(v.toInt16()); }, byDefault(0)}
+            forward("MousePointer", &B::MousePointer, &B::setMousePointer, 0)
                 .described("Returns/sets the type of mouse pointer displayed when over part of an object.")
-                .in(kMisc),
-            R{"Picture", "Picture", [](const B& b) { return Variant(b.Picture()); },
-              [](B& b, const Variant& v) { b.setPicture(v.toPicture()); }}
+                .in(kMisc)
+                .storing([](B& b, const Variant& v) { b.picButton->setMousePointer(v.toInt16()); }),
+            forward("Picture", &B::Picture, &B::setPicture)
                 .described("Returns/sets a graphic to be displayed in a control.")
                 .in(kAppearance, PropertyKind::Picture),
-            field("Caption", "Caption", &B::mCaption, &B::setCaption, "LumButton").in(kAppearance).initialised(),
-            field("DELTA", "Delta", &B::mDelta, &B::setDELTA, 45).in(kPosition).initialised(),
-            field("LightBorderColor", "LightBorderColor", &B::mLightBorderColor, &B::setLightBorderColor, 0xFFFFFF)
+            field("Caption", &B::mCaption, &B::setCaption, "LumButton").in(kAppearance).initialised(),
+            field("DELTA", &B::mDelta, &B::setDELTA, 45).persistedAs("Delta").in(kPosition).initialised(),
+            field("LightBorderColor", &B::mLightBorderColor, &B::setLightBorderColor, 0xFFFFFF)
                 .in(kAppearance, PropertyKind::Color)
                 .initialised(),
-            field("DarkBorderColor", "DarkBorderColor", &B::mDarkBorderColor, &B::setDarkBorderColor, 0x808080)
+            field("DarkBorderColor", &B::mDarkBorderColor, &B::setDarkBorderColor, 0x808080)
                 .in(kAppearance, PropertyKind::Color)
                 .initialised(),
-            field("Alignment", "Alignment", &B::mAlignment, &B::setAlignment, 0).in(kPosition).initialised(),
-            R{"SelectedPicture", "SelectedPicture", [](const B& b) { return Variant(b.SelectedPicture()); },
-              [](B& b, const Variant& v) { b.setSelectedPicture(v.toPicture()); },
-              [](B& b, const Variant& v) {
-                  b.imgSelected->setPicture(v.toPicture());
-              }}.in(kPicture, PropertyKind::Picture),
-            R{"PressedPicture", "PressedPicture", [](const B& b) { return Variant(b.PressedPicture()); },
-              [](B& b, const Variant& v) { b.setPressedPicture(v.toPicture()); },
-              [](B& b, const Variant& v) {
-                  b.imgPressed->setPicture(v.toPicture());
-              }}.in(kPicture, PropertyKind::Picture),
-            withAmbientFont(field("FontSelected", "FontSelected", &B::mFontSelected, &B::setFontSelected, {}))
+            field("Alignment", &B::mAlignment, &B::setAlignment, 0).in(kPosition).initialised(),
+            forward("SelectedPicture", &B::SelectedPicture, &B::setSelectedPicture)
+                .in(kPicture, PropertyKind::Picture)
+                .storing([](B& b, const Variant& v) { b.imgSelected->setPicture(v.toPicture()); }),
+            forward("PressedPicture", &B::PressedPicture, &B::setPressedPicture)
+                .in(kPicture, PropertyKind::Picture)
+                .storing([](B& b, const Variant& v) { b.imgPressed->setPicture(v.toPicture()); }),
+            field("FontSelected", &B::mFontSelected, &B::setFontSelected, {})
+                .defaultingTo(ambientFont)
                 .in(kFont, PropertyKind::Font)
                 .initialised(),
-            withAmbientFont(field("FontPressed", "FontPressed", &B::mFontPressed, &B::setFontPressed, {}))
+            field("FontPressed", &B::mFontPressed, &B::setFontPressed, {})
+                .defaultingTo(ambientFont)
                 .in(kFont, PropertyKind::Font)
                 .initialised(),
-            field("ForeColorSelected", "ForeColorSelected", &B::mForeColorSelected, &B::setForeColorSelected, 0)
+            field("ForeColorSelected", &B::mForeColorSelected, &B::setForeColorSelected, 0)
                 .in(kAppearance, PropertyKind::Color)
                 .initialised(),
-            field("ForeColorPressed", "ForeColorPressed", &B::mForeColorPressed, &B::setForeColorPressed, 0)
+            field("ForeColorPressed", &B::mForeColorPressed, &B::setForeColorPressed, 0)
                 .in(kAppearance, PropertyKind::Color)
                 .initialised(),
-            field("Switch", "Switch", &B::mSwitch, &B::setSwitch, false).in(kBehavior).initialised(),
-            field("Value", "Value", &B::mValue, &B::setValue, false).in(kBehavior).initialised(),
-            field("Shift", "Shift", &B::mShift, &B::setShift, 15).in(kPosition).initialised(),
-            R{"ToolTipText", "ToolTipText", [](const B& b) { return Variant(b.ToolTipText()); },
-              [](B& b, const Variant& v) { b.setToolTipText(v.toString()); },
-              [](B& b, const Variant& v) { b.picButton->setToolTipText(v.toString()); }, byDefault("")}
+            field("Switch", &B::mSwitch, &B::setSwitch, false).in(kBehavior).initialised(),
+            field("Value", &B::mValue, &B::setValue, false).in(kBehavior).initialised(),
+            field("Shift", &B::mShift, &B::setShift, 15).in(kPosition).initialised(),
+            forward("ToolTipText", &B::ToolTipText, &B::setToolTipText, "")
                 .described("Returns/sets the text displayed when the mouse is paused over the control.")
-                .in(kMisc),
-            field("Rows", "Rows", &B::mRows, &B::setRows, 16).in(kMisc).initialised(),
-            field("Cols", "Cols", &B::mCols, &B::setCols, 24).in(kMisc).initialised(),
+                .in(kMisc)
+                .storing([](B& b, const Variant& v) { b.picButton->setToolTipText(v.toString()); }),
+            field("Rows", &B::mRows, &B::setRows, 16).in(kMisc).initialised(),
+            field("Cols", &B::mCols, &B::setCols, 24).in(kMisc).initialised(),
         },
         host::Control::extenderTable()};
     return table;

@@ -280,115 +280,67 @@ void LumPanel::Terminate()
 }
 
 // One table for late binding, loading, saving, a new panel's start values
-// and the designer, in the order in which saving writes the entries.
+// and the designer, in the order in which saving writes the entries. Loading
+// goes through the setters, so that their side effects run; a new panel only
+// stores its start values (`startingIn`), and the rows with a `storing` load
+// without the setter's redraw and PropertyChanged.
 const host::PropertyTableBase* LumPanel::propertyTable() const
 {
-    using R = host::PropertyRow<LumPanel>;
     using P = LumPanel;
+    using host::forward;
     using host::PropertyKind;
     using host::Variant;
     using namespace host::colors;
     const QString appearance = QStringLiteral("Appearance");
     const QString behavior = QStringLiteral("Behavior");
     const QString position = QStringLiteral("Position");
+    const auto ambientFont = [](const P& p) { return Variant(p.Ambient().Font); };
     static const host::PropertyTable<LumPanel> table{
         {
-            // Loading goes through the setters of ShadowColor, HighlightColor,
-            // Panel, Alignment, Font, Docking, BorderStyle and ID, so their
-            // side effects run; a new panel only stores its start values.
-            R{"ShadowColor",
-              "ShadowColor",
-              [](const P& p) { return Variant(p.ShadowColor()); },
-              [](P& p, const Variant& v) { p.setShadowColor(v.toInt32()); },
-              {},
-              [](const P&) { return Variant(ButtonShadow); }}
+            forward("ShadowColor", &P::ShadowColor, &P::setShadowColor, ButtonShadow)
                 .in(appearance, PropertyKind::Color)
-                .withStart([](P& p, const Variant& v) { p.mShadowColor = v.toInt32(); }),
-            R{"HighlightColor",
-              "HighlightColor",
-              [](const P& p) { return Variant(p.HighlightColor()); },
-              [](P& p, const Variant& v) { p.setHighlightColor(v.toInt32()); },
-              {},
-              [](const P&) { return Variant(Highlight3D); }}
+                .startingIn(&P::mShadowColor),
+            forward("HighlightColor", &P::HighlightColor, &P::setHighlightColor, Highlight3D)
                 .in(appearance, PropertyKind::Color)
-                .withStart([](P& p, const Variant& v) { p.mHighlightColor = v.toInt32(); }),
-            R{"BackColor", "BackColor", [](const P& p) { return Variant(p.BackColor()); },
-              [](P& p, const Variant& v) { p.setBackColor(v.toInt32()); },
-              [](P& p, const Variant& v) {
-                  p.mBackColor = v.toInt32();
-                  p.applyBackColor();
-              },
-              [](const P&) { return Variant(ButtonFace); }}
+                .startingIn(&P::mHighlightColor),
+            forward("BackColor", &P::BackColor, &P::setBackColor, ButtonFace)
                 .described("Returns/sets the background color used to display text and graphics in an object.")
-                .in(appearance, PropertyKind::Color),
-            R{"Panel",
-              "Panel",
-              [](const P& p) { return Variant(p.Panel()); },
-              [](P& p, const Variant& v) { p.setPanel(v.toBool()); },
-              {},
-              [](const P&) { return Variant(false); }}
+                .in(appearance, PropertyKind::Color)
+                .storing([](P& p, const Variant& v) {
+                    p.mBackColor = v.toInt32();
+                    p.applyBackColor();
+                }),
+            forward("Panel", &P::Panel, &P::setPanel, false)
                 .described("If true, control looks like 3D panel, else - as menu placeholder")
                 .in(appearance)
-                .withStart([](P& p, const Variant& v) { p.mPanel = v.toBool(); }),
-            R{"Caption", "Caption", [](const P& p) { return Variant(p.Caption()); },
-              [](P& p, const Variant& v) { p.setCaption(v.toString()); },
-              [](P& p, const Variant& v) {
-                  if (host::Label* label = p.captionLabel())
-                      label->setCaption(v.toString());
-              },
-              [](const P&) { return Variant("LumPanel"); }}
+                .startingIn(&P::mPanel),
+            forward("Caption", &P::Caption, &P::setCaption, "LumPanel")
                 .described("Returns/sets the text displayed in an object's title bar or below an object's icon.")
-                .in(appearance),
-            R{"Alignment",
-              "Alignment",
-              [](const P& p) { return Variant(p.Alignment()); },
-              [](P& p, const Variant& v) { p.setAlignment(v.toInt16()); },
-              {},
-              [](const P&) { return Variant(std::int16_t(0)); }}
+                .in(appearance)
+                .storing([](P& p, const Variant& v) {
+                    if (host::Label* label = p.captionLabel())
+                        label->setCaption(v.toString());
+                }),
+            forward("Alignment", &P::Alignment, &P::setAlignment, std::int16_t(0))
                 .in(position)
-                .withStart([](P& p, const Variant& v) { p.mAlignment = v.toInt16(); }),
-            R{"Font",
-              "Font",
-              [](const P& p) { return Variant(p.Font()); },
-              [](P& p, const Variant& v) { p.setFont(v.toFont()); },
-              {},
-              [](const P& p) { return Variant(p.Ambient().Font); }}
+                .startingIn(&P::mAlignment),
+            forward("Font", &P::Font, &P::setFont)
+                .defaultingTo(ambientFont)
                 .described("Returns a Font object.")
                 .in(QStringLiteral("Font"), PropertyKind::Font),
-            R{"ForeColor", "ForeColor", [](const P& p) { return Variant(p.ForeColor()); },
-              [](P& p, const Variant& v) { p.setForeColor(v.toInt32()); },
-              [](P& p, const Variant& v) {
-                  if (host::Label* label = p.captionLabel())
-                      label->setForeColor(v.toInt32());
-              },
-              [](const P&) { return Variant(ButtonText); }}
+            forward("ForeColor", &P::ForeColor, &P::setForeColor, ButtonText)
                 .described("Returns/sets the foreground color used to display text and graphics in an object.")
-                .in(appearance, PropertyKind::Color),
-            R{"Docking",
-              "Docking",
-              [](const P& p) { return Variant(p.Docking()); },
-              [](P& p, const Variant& v) { p.setDocking(v.toInt16()); },
-              {},
-              [](const P&) { return Variant(std::int16_t(0)); }}
-                .in(position)
-                .withStart([](P& p, const Variant& v) { p.mDocking = v.toInt16(); }),
-            R{"BorderStyle",
-              "BorderStyle",
-              [](const P& p) { return Variant(p.BorderStyle()); },
-              [](P& p, const Variant& v) { p.setBorderStyle(v.toInt16()); },
-              {},
-              [](const P&) { return Variant(std::int16_t(1)); }}
+                .in(appearance, PropertyKind::Color)
+                .storing([](P& p, const Variant& v) {
+                    if (host::Label* label = p.captionLabel())
+                        label->setForeColor(v.toInt32());
+                }),
+            forward("Docking", &P::Docking, &P::setDocking, std::int16_t(0)).in(position).startingIn(&P::mDocking),
+            forward("BorderStyle", &P::BorderStyle, &P::setBorderStyle, std::int16_t(1))
                 .described("Returns/sets the border style for an object.")
                 .in(appearance)
-                .withStart([](P& p, const Variant& v) { p.mBorderStyle = v.toInt16(); }),
-            R{"ID",
-              "ID",
-              [](const P& p) { return Variant(p.ID()); },
-              [](P& p, const Variant& v) { p.setID(v.toInt32()); },
-              {},
-              [](const P&) { return Variant(0); }}
-                .in(behavior)
-                .withStart([](P& p, const Variant& v) { p.mID = v.toInt32(); }),
+                .startingIn(&P::mBorderStyle),
+            forward("ID", &P::ID, &P::setID, 0).in(behavior).startingIn(&P::mID),
         },
         host::Control::extenderTable()};
     return &table;

@@ -2,6 +2,7 @@
 #include "host/values/Dispatch.h"
 #include "host/values/PropertyBag.h"
 #include "host/values/StdFont.h"
+#include "host/values/StdPicture.h"
 #include "host/values/VbError.h"
 #include <functional>
 #include <initializer_list>
@@ -24,6 +25,29 @@ struct PropertyInfo {
     PropertyKind kind = PropertyKind::Value;
     bool writable = true;
 };
+
+// The value a member field of type F takes from a Variant, with VB's
+// conversions (and their overflow and type-mismatch errors).
+template <class F>
+F fromVariant(const Variant& v)
+{
+    if constexpr (std::is_same_v<F, bool>)
+        return v.toBool();
+    else if constexpr (std::is_same_v<F, std::int16_t>)
+        return v.toInt16();
+    else if constexpr (std::is_same_v<F, std::int32_t>)
+        return v.toInt32();
+    else if constexpr (std::is_same_v<F, double>)
+        return v.toDouble();
+    else if constexpr (std::is_same_v<F, QString>)
+        return v.toString();
+    else if constexpr (std::is_same_v<F, PictureRef>)
+        return v.toPicture();
+    else {
+        static_assert(std::is_same_v<F, FontRef>, "a type no property row converts to");
+        return v.toFont();
+    }
+}
 
 // One row per published or persisted property of a class. The same rows
 // serve late-bound access by name, reading and writing the property bag in
@@ -71,27 +95,35 @@ struct PropertyRow {
         r.start = std::move(how);
         return r;
     }
+    // A new control stores its default straight into `member`, where
+    // loading goes through the setter for the setter's side effects.
+    template <class F>
+    PropertyRow startingIn(F T::*member) const
+    {
+        return withStart([member](T& o, const Variant& v) { o.*member = fromVariant<F>(v); });
+    }
+    // Loading does `how` instead of the setter.
+    PropertyRow storing(Setter how) const
+    {
+        PropertyRow r = *this;
+        r.store = std::move(how);
+        return r;
+    }
+    // A default that depends on the object (the container's font, say).
+    PropertyRow defaultingTo(Getter how) const
+    {
+        PropertyRow r = *this;
+        r.defaultValue = std::move(how);
+        return r;
+    }
+    PropertyRow persistedAs(QString bagEntry) const
+    {
+        PropertyRow r = *this;
+        r.entry = std::move(bagEntry);
+        return r;
+    }
     PropertyInfo info() const { return {name, entry, description, category, kind, bool(set)}; }
 };
-
-// The value a member field of type F takes from a Variant, with VB's
-// conversions (and their overflow and type-mismatch errors).
-template <class F>
-F fromVariant(const Variant& v)
-{
-    if constexpr (std::is_same_v<F, bool>)
-        return v.toBool();
-    else if constexpr (std::is_same_v<F, std::int16_t>)
-        return v.toInt16();
-    else if constexpr (std::is_same_v<F, std::int32_t>)
-        return v.toInt32();
-    else if constexpr (std::is_same_v<F, double>)
-        return v.toDouble();
-    else if constexpr (std::is_same_v<F, QString>)
-        return v.toString();
-    else
-        return v.toFont();
-}
 
 // A row for a property kept in a member field: the getter reads the field,
 // the public setter goes through `setter`, loading and a new control's start
@@ -105,6 +137,34 @@ PropertyRow<T> fieldRow(QString name, QString entry, F T::*member, S setter, Var
                           [setter](T& o, const Variant& v) { (o.*setter)(fromVariant<F>(v)); },
                           [member](T& o, const Variant& v) { o.*member = fromVariant<F>(v); },
                           [d = std::move(defaultValue)](const T&) { return d; }};
+}
+
+// The same, persisted under the property's own name.
+template <class T, class F, class S>
+PropertyRow<T> fieldRow(QString name, F T::*member, S setter, Variant defaultValue)
+{
+    QString entry = name;
+    return fieldRow<T>(std::move(name), std::move(entry), member, setter, std::move(defaultValue));
+}
+
+// A row for a plain property: the getter and the public setter are the
+// control's own, the value converts as the setter's parameter does (VB's
+// overflow and type-mismatch errors included), and it is persisted under its
+// own name. Anything more (a `storing`, a `startingIn`, a description) is a
+// modifier on the row.
+template <class T, class V, class S>
+PropertyRow<T> forward(QString name, V (T::*getter)() const, void (T::*setter)(S))
+{
+    QString entry = name;
+    return PropertyRow<T>{std::move(name), std::move(entry), [getter](const T& o) { return Variant((o.*getter)()); },
+                          [setter](T& o, const Variant& v) { (o.*setter)(fromVariant<std::remove_cvref_t<S>>(v)); }};
+}
+
+// The same with a fixed default, which saving leaves out and loading assumes.
+template <class T, class V, class S>
+PropertyRow<T> forward(QString name, V (T::*getter)() const, void (T::*setter)(S), Variant defaultValue)
+{
+    return forward(std::move(name), getter, setter).defaultingTo([d = std::move(defaultValue)](const T&) { return d; });
 }
 
 class PropertyTableBase {
