@@ -6,6 +6,7 @@
 #include "cli/StreamBytes.h"
 #include "formtext/FormText.h"
 #include "host/files/CodePage.h"
+#include "host/files/FileName.h"
 #include "host/files/TextFile.h"
 
 #include <QJsonArray>
@@ -32,12 +33,34 @@ Listing listingOf(const QString& file)
         listing.error = QStringLiteral("cannot read %1: %2").arg(file, read.error);
     else
         listing.entries = formtext::ListEntries(bytes);
+    // A line of countless "Begin" lists each entry to the line's end: the
+    // listing would grow as their number times the line's length.
+    if (const qsizetype characters = formtext::ListedCharacters(listing.entries);
+        listing.error.isEmpty() && !formtext::ListFits(characters, bytes.size())) {
+        listing.error = QStringLiteral("%1: %2").arg(file, formtext::ListTooLarge(characters).message());
+        listing.entries = {};
+    }
     return listing;
 }
 
 QString fromUtf8(const QByteArray& bytes)
 {
     return QString::fromUtf8(bytes);
+}
+
+// JSON holds text, not bytes: a stray byte of a name that is not UTF-8 is
+// given as \xNN, as the plain listing shows it, and not as invalid UTF-8.
+QString jsonName(const QString& file)
+{
+    QString name;
+    name.reserve(file.size());
+    for (const QChar c : file) {
+        if (const int byte = host::FileName::strayByte(c); byte >= 0)
+            name += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+        else
+            name += c;
+    }
+    return name;
 }
 
 // JSON written as it is made, a piece at a time: the listing of a large form
@@ -69,7 +92,8 @@ public:
     // Written by hand so that "file" comes first, as a reader expects it.
     void fileObject(const QString& file, const Listing& listing)
     {
-        *this << "{\"file\":" << QJsonDocument(QJsonArray{file}).toJson(QJsonDocument::Compact).chopped(1).sliced(1)
+        *this << "{\"file\":"
+              << QJsonDocument(QJsonArray{jsonName(file)}).toJson(QJsonDocument::Compact).chopped(1).sliced(1)
               << ",\"entries\":";
         entries(listing);
         *this << "}";

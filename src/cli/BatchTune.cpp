@@ -1,5 +1,6 @@
 #include "cli/BatchTune.h"
 
+#include "cli/Companion.h"
 #include "cli/ParallelFor.h"
 #include "cli/PlainText.h"
 #include "cli/StreamBytes.h"
@@ -37,30 +38,6 @@ struct BatchTune::Result {
 };
 
 namespace {
-
-// The file a path stands for, however it is written.
-QString identity(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-// The binary companion of a file: .frx beside a form, as the Save command
-// names it (the name less its last three characters, then "frx"), and the
-// companions VB gives the other kinds of file.
-std::optional<QString> companionOf(const QString& path)
-{
-    static const std::pair<QStringView, QStringView> kOthers[] = {{u"ctl", u"ctx"}, {u"pag", u"pgx"}, {u"dsr", u"dsx"}};
-    if (path.size() < 3)
-        return std::nullopt;
-    const QStringView extension = QStringView(path).last(3);
-    for (const auto& [kind, companion] : kOthers) {
-        if (path.size() > 4 && path[path.size() - 4] == u'.' && extension.compare(kind, Qt::CaseInsensitive) == 0)
-            return path.chopped(3) + companion.toString();
-    }
-    return path.chopped(3) + QStringLiteral("frx");
-}
 
 // One line per rewrite, made from the form's own bytes: a large form makes
 // tens of thousands.
@@ -166,8 +143,8 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
 {
     QSet<QString> sources;
     for (const QString& file : request.files) {
-        if (!sources.contains(identity(file))) {
-            sources.insert(identity(file));
+        if (!sources.contains(FileIdentity(file))) {
+            sources.insert(FileIdentity(file));
             jobs.push_back({file, file, {}, {}});
         }
     }
@@ -178,12 +155,14 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
         return false;
     QHash<QString, QString> targets;
     for (const Job& job : jobs) {
-        const QString key = identity(job.target);
+        const QString key = FileIdentity(job.target);
         if (targets.contains(key))
             return fail(
                 QStringLiteral("%1 and %2 would both be written to %3").arg(targets[key], job.source, job.target));
         targets.insert(key, job.source);
     }
+    if (!checkCompanionTargets(jobs))
+        return false;
     if (request.copyFrx && !nameCompanions(jobs))
         return false;
     if (request.output != TuneRequest::Output::Folder || request.dryRun)
@@ -227,10 +206,13 @@ bool BatchTune::placeInFolder(const TuneRequest& request, std::vector<Job>& jobs
 bool BatchTune::nameCompanions(std::vector<Job>& jobs)
 {
     for (Job& job : jobs) {
-        const std::optional<QString> from = companionOf(job.source);
-        const std::optional<QString> to = companionOf(job.target);
+        const std::optional<QString> from = CompanionOf(job.source);
+        const std::optional<QString> to = CompanionOf(job.target);
         if (!from || !to)
             return fail(QStringLiteral("cannot name a companion file for %1").arg(from ? job.target : job.source));
+        if (!host::TextFile::exists(*from) && !host::TextFile::absent(*from))
+            return fail(QStringLiteral("cannot read the companion %1: %2")
+                            .arg(*from, host::TextFile::checkReadable(*from).error));
         if (!host::TextFile::exists(*from)) {
             if (!mSeveral)
                 return fail(
@@ -238,17 +220,47 @@ bool BatchTune::nameCompanions(std::vector<Job>& jobs)
             mErr << job.source << ": no companion file " << *from << "; none copied\n";
             continue;
         }
-        // The result must neither land on the companion it copies nor be
-        // replaced by that copy afterwards.
-        if (identity(job.target) == identity(*from) || identity(job.target) == identity(*to))
-            return fail(QStringLiteral("cannot write %1: it is the companion of %2 (nothing written)")
-                            .arg(job.target, identity(job.target) == identity(*from) ? job.source : job.target));
-        if (identity(*from) != identity(*to)) {
+        if (FileIdentity(*from) != FileIdentity(*to)) {
             job.companionFrom = *from;
             job.companionTo = *to;
         }
     }
     mErr.flush();
+    // Two forms of one name from different folders share one companion
+    // name in the output folder, as they share the form's own name.
+    QHash<QString, QString> written;
+    for (const Job& job : jobs)
+        written.insert(FileIdentity(job.target), job.source);
+    for (const Job& job : jobs) {
+        if (job.companionTo.isEmpty())
+            continue;
+        const QString key = FileIdentity(job.companionTo);
+        if (written.contains(key))
+            return fail(QStringLiteral("%1 and %2 would both be written to %3; nothing written")
+                            .arg(written[key], job.companionFrom, job.companionTo));
+        written.insert(key, job.companionFrom);
+    }
+    return true;
+}
+
+// No result may land on a companion: the one its form refers to, the one the
+// result would use, or that of any other form of the run.
+bool BatchTune::checkCompanionTargets(const std::vector<Job>& jobs)
+{
+    QHash<QString, QString> owners;
+    for (const Job& job : jobs) {
+        if (const std::optional<QString> companion = CompanionOf(job.source))
+            owners.insert(FileIdentity(*companion), job.source);
+    }
+    for (const Job& job : jobs) {
+        QString clash = CompanionClash(job.source, job.target);
+        const QString owner = owners.value(FileIdentity(job.target));
+        if (clash.isEmpty() && !owner.isEmpty() && FileIdentity(job.target) != FileIdentity(job.source))
+            clash
+                = QStringLiteral("cannot write %1: it is the companion of %2 (nothing written)").arg(job.target, owner);
+        if (!clash.isEmpty())
+            return fail(clash);
+    }
     return true;
 }
 
@@ -263,6 +275,13 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
     }
     // Nothing of the form is decoded: the report is made from its bytes.
     const formtext::FormEntries entries = formtext::ListEntries(before);
+    // The report lists the rewritten entries: as the listing, refused when
+    // it would outgrow the form many times over.
+    if (const qsizetype characters = formtext::ListedCharacters(entries);
+        !formtext::ListFits(characters, before.size())) {
+        result.error = QStringLiteral("%1: %2").arg(job.source, formtext::ListTooLarge(characters).message());
+        return result;
+    }
     std::vector<bool> ticked;
     if (QString refusal = request.ticks.apply(entries, ticked, job.source); !refusal.isEmpty()) {
         result.error = refusal;

@@ -42,6 +42,7 @@ private:
     bool plan(const TuneRequest& request, std::vector<Job>& jobs);
     bool placeInFolder(const TuneRequest& request, std::vector<Job>& jobs);
     bool nameCompanions(std::vector<Job>& jobs);
+    bool checkCompanionTargets(const std::vector<Job>& jobs);
     bool tuneAll(const TuneRequest& request, const std::vector<Job>& jobs, std::vector<Result>& results);
     Result process(const TuneRequest& request, const Job& job) const;
     bool commit(std::vector<Result>& results);

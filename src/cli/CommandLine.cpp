@@ -160,6 +160,12 @@ bool CommandLine::resolveProjectName(const CommandOptions& options, QString& nam
         status = NoProjectName;
         return false;
     }
+    // The name is written into entry lines: a line end in it would add lines
+    // of its own making to the form.
+    if (name.contains(u'\r') || name.contains(u'\n')) {
+        status = fail(QStringLiteral("the project name %1 holds a line end, which a qualifier cannot hold").arg(name));
+        return false;
+    }
     if (const qsizetype bad = host::CodePage::firstUnencodable(name); bad >= 0) {
         status = fail(QStringLiteral("the project name %1 holds %2, which a form file (Windows-1252) cannot store")
                           .arg(name, host::CodePage::describe(name, bad)));

@@ -27,6 +27,15 @@ bool isRooted(const QString& windowsPath)
         || (windowsPath.size() >= 2 && windowsPath[1] == u':');
 }
 
+// A line of megabytes would flood the terminal; its start tells which it is.
+QString shortened(const QString& text)
+{
+    constexpr qsizetype kShown = 120;
+    if (text.size() <= kShown)
+        return text;
+    return QStringLiteral("%1... (%2 characters)").arg(text.first(kShown)).arg(text.size());
+}
+
 QString joined(const QString& folder, const QString& name)
 {
     return folder.isEmpty() || folder == u"." ? name : folder + u'/' + name;
@@ -47,8 +56,9 @@ QString findPart(const QString& folder, const QString& part, QString& error)
     if (matches.size() == 1)
         return matches.first();
     matches.sort();
-    error = matches.isEmpty() ? QStringLiteral("%1 does not exist").arg(joined(folder, part))
-                              : QStringLiteral("%1 matches %2 alike").arg(part, matches.join(QStringLiteral(" and ")));
+    error = matches.isEmpty()
+        ? QStringLiteral("%1 does not exist").arg(shortened(joined(folder, part)))
+        : QStringLiteral("%1 matches %2 alike").arg(shortened(part), shortened(matches.join(QStringLiteral(" and "))));
     return {};
 }
 
@@ -57,7 +67,7 @@ QString findPart(const QString& folder, const QString& part, QString& error)
 QString ProjectFile::findOnDisk(const QString& folder, const QString& windowsPath, QString& error)
 {
     if (isRooted(windowsPath)) {
-        error = QStringLiteral("%1 is no path relative to the project").arg(windowsPath);
+        error = QStringLiteral("%1 is no path relative to the project").arg(shortened(windowsPath));
         return {};
     }
     QString found = folder;
@@ -69,7 +79,7 @@ QString ProjectFile::findOnDisk(const QString& folder, const QString& windowsPat
             return {};
     }
     if (!QFileInfo(found).isFile()) {
-        error = QStringLiteral("%1 is no file").arg(found);
+        error = QStringLiteral("%1 is no file").arg(shortened(found));
         return {};
     }
     return found;
@@ -94,7 +104,7 @@ ProjectFile::Members ProjectFile::read(const QString& path)
         QString error;
         const QString file = findOnDisk(folder, line.mid(equals + 1).trimmed(), error);
         if (file.isEmpty())
-            return {{}, QStringLiteral("%1:%2: %3: %4").arg(path).arg(i + 1).arg(line, error)};
+            return {{}, QStringLiteral("%1:%2: %3: %4").arg(path).arg(i + 1).arg(shortened(line), error)};
         const QString identity = QFileInfo(file).canonicalFilePath();
         if (!seen.contains(identity)) {
             seen.insert(identity);

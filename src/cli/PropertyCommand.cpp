@@ -1,11 +1,15 @@
 #include "cli/PropertyCommand.h"
 #include "cli/CommandLine.h"
+#include "cli/Companion.h"
+#include "cli/PlainText.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/ValueText.h"
 #include "host/forms/UserControl.h"
 #include "host/values/PropertyTable.h"
 #include "host/values/VbError.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace cli {
@@ -15,6 +19,32 @@ namespace {
 QString errorText(const host::VbError& e)
 {
     return QStringLiteral("error %1: %2").arg(e.number()).arg(e.description());
+}
+
+constexpr int kBadIndex = -2;
+
+// A control array's index is an Integer of 0 or more; anything beyond would
+// otherwise wrap round to another control's index.
+int controlIndex(const QString& digits)
+{
+    bool ok = false;
+    const qlonglong index = digits.toLongLong(&ok);
+    return ok && index <= 32767 ? int(index) : kBadIndex;
+}
+
+// The result must not land on a companion the form or the result refers
+// to, whichever way it is named: after the form, after the result, or as
+// the form's references name it.
+QString companionClash(const designer::FormDocument& document, const QString& target)
+{
+    const QString referenced = designer::FrxFile::nameIn(document.text());
+    const QDir targetFolder = QFileInfo(target).dir();
+    QStringList companions;
+    if (const auto own = CompanionOf(document.path()))
+        companions << targetFolder.filePath(QFileInfo(*own).fileName());
+    if (!referenced.isEmpty())
+        companions << QFileInfo(document.path()).dir().filePath(referenced) << targetFolder.filePath(referenced);
+    return CompanionClash(document.path(), target, companions);
 }
 
 } // namespace
@@ -52,7 +82,9 @@ PropertyCommand::Request PropertyCommand::parse(const QStringList& arguments, bo
     if (!m.hasMatch())
         return r.error = QStringLiteral("%1 is no control name").arg(positional[1]), r;
     r.control = m.captured(1);
-    r.index = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
+    r.index = m.captured(2).isEmpty() ? -1 : controlIndex(m.captured(2));
+    if (r.index == kBadIndex)
+        return r.error = QStringLiteral("%1: an index runs from 0 to 32767").arg(positional[1]), r;
     r.items = positional.mid(2);
     if (setting) {
         if (r.items.isEmpty())
@@ -68,14 +100,15 @@ PropertyCommand::Request PropertyCommand::parse(const QStringList& arguments, bo
 
 int PropertyCommand::fail(const QString& message)
 {
-    mErr << "quorvel: " << message << '\n';
+    WriteError(mErr, message);
     mErr.flush();
     return CommandLine::Failed;
 }
 
 int PropertyCommand::usageError(const QString& message)
 {
-    mErr << "quorvel: " << message << "\nTry 'quorvel --help' for more information.\n";
+    WriteError(mErr, message);
+    mErr << "Try 'quorvel --help' for more information.\n";
     mErr.flush();
     return CommandLine::Usage;
 }
@@ -88,6 +121,8 @@ int PropertyCommand::set(const QStringList& arguments)
     controls::registerControlClasses();
     try {
         designer::FormDocument document(r.form);
+        if (const QString clash = companionClash(document, r.inPlace ? r.form : r.output); !clash.isEmpty())
+            return fail(clash);
         auto* control = dynamic_cast<host::UserControl*>(document.create(r.control, r.index));
         if (!control)
             return fail(QStringLiteral("%1 is a built-in control; only the program's own controls are set here")
@@ -124,7 +159,8 @@ int PropertyCommand::get(const QStringList& arguments)
                 names << info.name;
         for (const QString& name : names) {
             try {
-                mOut << name << " = " << shown(control->lateGet(name)) << '\n';
+                // A form's text may hold escape sequences meant for no terminal.
+                mOut << PlainText(name) << " = " << PlainText(shown(control->lateGet(name))) << '\n';
             } catch (const host::VbError& e) {
                 mOut.flush();
                 return fail(QStringLiteral("cannot get %1: %2").arg(name, errorText(e)));

@@ -3,6 +3,7 @@
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/FormPicture.h"
+#include "host/files/TextFile.h"
 #include "host/forms/Form.h"
 #include "host/services/Printer.h"
 #include "host/values/StdFont.h"
@@ -65,6 +66,10 @@ int RenderCommand::run(const QStringList& arguments)
         return usageError(QStringLiteral("%1: the picture is a .png or a .pdf").arg(output));
     if (sameFile(form, output))
         return fail(QStringLiteral("%1 is the form itself; choose another output").arg(output));
+
+    // Said here, so that the document's own "Cannot read" does not follow ours.
+    if (const host::TextFile::Status readable = host::TextFile::checkReadable(form); !readable.ok())
+        return fail(QStringLiteral("cannot read %1: %2").arg(form, readable.error));
 
     host::installFontSubstitutes();
     controls::registerControlClasses();

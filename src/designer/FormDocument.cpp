@@ -13,7 +13,6 @@
 #include "host/values/VbError.h"
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -22,11 +21,6 @@ namespace designer {
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString leadingBlanks(const QString& text, qsizetype at)
 {
@@ -54,8 +48,7 @@ FormDocument::FormDocument(QString path) : mPath(std::move(path))
         throw host::VbError(host::vberr::FileNotFound, QStringLiteral("Cannot read %1: %2").arg(mPath, file.error));
     mText = std::move(file.text);
     mMap = FormMap::of(mText);
-    mFrx = FrxFile(readAll(QFileInfo(mPath).dir().filePath(frxName())));
-    mFrxOriginalSize = mFrx.bytes().size();
+    readCompanion();
     read();
 
     mForm = std::make_unique<host::Form>();
@@ -64,6 +57,23 @@ FormDocument::FormDocument(QString path) : mPath(std::move(path))
 }
 
 FormDocument::~FormDocument() = default;
+
+// Only a regular file of a form's size is read: a pipe would hang, a device
+// never end. One that cannot be read leaves the records it holds unknown;
+// they show as empty, and nothing is added to it (see save()).
+void FormDocument::readCompanion()
+{
+    const QString path = QFileInfo(mPath).dir().filePath(frxName());
+    QByteArray bytes;
+    const host::TextFile::Status read = host::TextFile::readBytes(path, host::TextFile::MaxBytes, bytes);
+    const bool absent = !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    // A missing companion the form never refers to is simply made anew.
+    if (!read.ok() && (!absent || !FrxFile::nameIn(mText).isEmpty()))
+        mFrxUnreadable = QStringLiteral("its companion %1 cannot be read (%2); nothing written")
+                             .arg(path, absent ? QStringLiteral("it is missing") : read.error);
+    mFrx = FrxFile(read.ok() ? bytes : QByteArray());
+    mFrxOriginalSize = mFrx.bytes().size();
+}
 
 // The entries as they stand in the text, pictures and strings of the
 // companion included; a record the companion lacks is an empty picture that
@@ -286,6 +296,12 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
         return encoded.error;
     // The form names records of its companion: both files change, or neither.
     std::vector<host::StagedFile> files;
+    // Records added to an empty stand-in would take the offsets the form's
+    // other references name.
+    if (mFrx.bytes().size() != mFrxOriginalSize && !mFrxUnreadable.isEmpty()) {
+        mFrx = FrxFile(mFrx.bytes().first(mFrxOriginalSize));
+        return mFrxUnreadable;
+    }
     if (mFrx.bytes().size() != mFrxOriginalSize)
         files.push_back(host::StagedFile::write(QFileInfo(to).dir().filePath(frxName()), mFrx.bytes()));
     files.push_back(host::StagedFile::write(to, bytes));

@@ -67,6 +67,7 @@ private:
         QString text;
     };
     void read();
+    void readCompanion();
     void createIn(host::Container& into, const host::Definition& def, const FormMap::Block& block);
     host::Control* createOne(host::Container& into, const host::Definition& def);
     void editsFor(const host::UserControl& control, std::vector<Edit>& edits);
@@ -80,6 +81,7 @@ private:
     host::Definition mDefinition;
     FrxFile mFrx;
     qsizetype mFrxOriginalSize = 0;
+    QString mFrxUnreadable; // why records cannot be added to the companion
     std::unique_ptr<host::Form> mForm;
     std::vector<std::pair<host::Control*, const FormMap::Block*>> mCreated;
 };

@@ -1,5 +1,6 @@
 #include "designer/FrxFile.h"
 #include "host/files/CodePage.h"
+#include <QRegularExpression>
 #include <QtEndian>
 
 namespace designer {
@@ -71,6 +72,13 @@ qsizetype FrxFile::offsetOf(const QString& reference)
     bool ok = false;
     const qsizetype offset = reference.section(u':', -1).trimmed().toLongLong(&ok, 16);
     return ok ? offset : -1;
+}
+
+QString FrxFile::nameIn(const QString& formText)
+{
+    static const QRegularExpression reference(QStringLiteral("\"([^\"\\\\/]+\\.frx)\":"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return reference.match(formText).captured(1);
 }
 
 } // namespace designer

@@ -30,6 +30,9 @@ public:
     static QString reference(const QString& frxName, qsizetype offset);
     // The offset a reference names, -1 when it names none.
     static qsizetype offsetOf(const QString& reference);
+    // The companion's file name the first reference of a form's text names;
+    // empty when the text refers to none.
+    static QString nameIn(const QString& formText);
 
 private:
     QByteArray mBytes;

@@ -78,6 +78,19 @@ QString ListTooLarge::message() const
         .arg(double(mCharacters) * sizeof(QChar) / (1 << 20), 0, 'f', 0);
 }
 
+bool ListFits(qsizetype characters, qsizetype formSize)
+{
+    return characters <= 4 * formSize + (qsizetype(1) << 20);
+}
+
+qsizetype ListedCharacters(const FormEntries& aEntries)
+{
+    qsizetype characters = 0;
+    for (const EntrySpan& span : aEntries.spans)
+        characters += span.length;
+    return characters;
+}
+
 ControlList ListControls(QStringView asFormText)
 {
     qsizetype characters = 0;
@@ -86,7 +99,7 @@ ControlList ListControls(QStringView asFormText)
         characters += length;
         ++count;
     });
-    if (characters > 4 * asFormText.size() + (qsizetype(1) << 20))
+    if (!ListFits(characters, asFormText.size()))
         throw ListTooLarge(characters);
     ControlList list;
     list.reserve(size_t(count));

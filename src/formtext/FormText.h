@@ -70,6 +70,10 @@ private:
     qsizetype mCharacters;
 };
 
+// Whether a listing of `characters` stays within what a form of
+// `formSize` characters may list; beyond it ListTooLarge is due.
+bool ListFits(qsizetype characters, qsizetype formSize);
+
 // Throws ListTooLarge, as does TuneControls when it lists the result.
 ControlList ListControls(QStringView asFormText);
 TuneOutcome TuneControls(const QString& asFormText, const ControlList& aControls, const QString& asProjectName);
@@ -95,6 +99,8 @@ struct FormEntries {
     QByteArrayView text(qsizetype n) const { return QByteArrayView(texts).sliced(spans[n].from, spans[n].length); }
 };
 FormEntries ListEntries(QByteArrayView asForm);
+// The characters the entries take when listed one after another.
+qsizetype ListedCharacters(const FormEntries& aEntries);
 
 // A rewrite on the bytes: entry `index` of the list was rewritten; position
 // and line as in Rewrite.

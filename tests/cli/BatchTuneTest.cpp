@@ -224,6 +224,12 @@ TEST_F(BatchTuneTest, EveryMemberOfTheProjectFileMustBeFoundFirst)
         after.remove("proj/Kit.vbp");
         EXPECT_EQ(changes(before, after), "");
     }
+    // A line of megabytes is named by its start, not echoed whole.
+    put(path("proj/Kit.vbp"), "Form=Forms\\" + QByteArray(4 << 20, 'x') + ".frm\r\n");
+    const CliRun huge = run({"list", "--vbp", "proj/Kit.vbp"});
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_LT(huge.err.size(), 1000);
+    EXPECT_TRUE(huge.err.contains("xxx... (4194319 characters)")) << huge.err.left(1000).toStdString();
     put(path("proj/Kit.vbp"), "Type=Exe\r\nName=\"Kit\"\r\n");
     EXPECT_TRUE(
         run({"list", "--vbp", "proj/Kit.vbp"}).err.contains("names no form, user control, property page or designer"));

@@ -80,7 +80,10 @@ TEST_F(CommandLineSafetyTest, RefusedTargetsChangeNothing)
         {{"tune", "f.frm", "--project", "N", "--all", "-o", "h.frx", "--copy-frx"},
          "h.frx: it is the companion of h.frx"},
         {{"tune", "f.frm", "--project", "N", "--all", "-o", "pipe.frm", "--copy-frx"}, "cannot write pipe.frm"},
-        {{"tune", "g.frm", "--project", "N", "--all", "-o", "out.frm", "--copy-frx"}, "no companion file g.frx"},
+        {{"tune", "g.frm", "--project", "N", "--all", "-o", "out.frm", "--copy-frx"},
+         "cannot read the companion g.frx: Not a regular file"},
+        {{"tune", QString(300, 'n') + ".frm", "--project", "N", "--all", "-o", "out.frm", "--copy-frx"},
+         "File name too long"},
     };
     for (const auto& c : cases) {
         const testcli::CliRun r = run(c.arguments);
@@ -120,6 +123,23 @@ TEST_F(CommandLineSafetyTest, PlainOutputEscapesControlCharacters)
     EXPECT_TRUE(missing.err.startsWith("quorvel: cannot read \\x1b[2Jgone.frm")) << missing.err.toStdString();
 }
 
+// Each entry of such a line lists up to the line's end: the listing would
+// grow as their number times the line's length.
+TEST_F(CommandLineSafetyTest, ALineOfCountlessBeginsIsRefusedBeforeAnythingIsWritten)
+{
+    put(path("begins.frm"), "VERSION 5.00\r\n" + QByteArray("Begin A.B x ").repeated(1500) + "\r\n");
+    const QStringList before = entries();
+    for (const QStringList& arguments :
+         {QStringList{"list", "begins.frm"}, QStringList{"list", "--json", "begins.frm"},
+          QStringList{"tune", "begins.frm", "--project", "N", "--all", "-o", "out.frm"}}) {
+        const testcli::CliRun r = run(arguments);
+        EXPECT_EQ(r.status, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.contains("begins.frm: The form's declarations cannot be listed")) << r.err.toStdString();
+    }
+    EXPECT_EQ(entries(), before);
+}
+
 // QProcess hands arguments over in the locale's encoding; a shell passes the
 // bytes of a name that encoding cannot hold.
 TEST_F(CommandLineSafetyTest, NamesTheLocaleCannotReadStillOpen)
@@ -134,6 +154,12 @@ TEST_F(CommandLineSafetyTest, NamesTheLocaleCannotReadStillOpen)
                   QProcessEnvironment::systemEnvironment(), {}, "/bin/sh");
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "1: OldKit.Knob knbGain\n");
+    const testcli::CliRun json
+        = runWith(mDir.path(), {"-c", R"sh(exec "$0" list --json f.frm "$(printf 'caf\351.frm')")sh", QUORVEL_CLI_PATH},
+                  QProcessEnvironment::systemEnvironment(), {}, "/bin/sh");
+    EXPECT_EQ(json.status, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.out.contains(R"({"file":"caf\\xe9.frm","entries":["OldKit.Knob knbGain"]})"))
+        << json.out.toStdString();
     const testcli::CliRun loop = [&] {
         QFile::link(path("loop.frm"), path("loop.frm"));
         return run({"list", "loop.frm"});

@@ -66,6 +66,43 @@ TEST_F(PropertyCommandTest, ABadValueFailsWithTheControlsErrorAndWritesNothing)
     EXPECT_EQ(run({"get", "designed.frm"}).status, 64);
 }
 
+// An index beyond an Integer would otherwise wrap round to another control.
+TEST_F(PropertyCommandTest, AnIndexOutsideZeroTo32767IsRefused)
+{
+    const QByteArray before = testfiles::contentOf(path("designed.frm"));
+    for (const QString index : {"32768", "65536", "4294967296", "99999999999999999999"}) {
+        const QString control = QStringLiteral("cmdAction(%1)").arg(index);
+        const CliRun set = run({"set", "designed.frm", control, "Caption=x", "--in-place"});
+        EXPECT_EQ(set.status, 64) << index.toStdString();
+        EXPECT_TRUE(set.err.contains(control + ": an index runs from 0 to 32767")) << set.err.toStdString();
+        EXPECT_EQ(run({"get", "designed.frm", control, "Caption"}).status, 64);
+    }
+    EXPECT_EQ(testfiles::contentOf(path("designed.frm")), before);
+}
+
+// A form's text, or a name given, may hold escape sequences that would
+// drive the terminal; they are shown escaped, as list shows them.
+TEST_F(PropertyCommandTest, EscapeBytesArePrintedEscaped)
+{
+    QByteArray form = testfiles::contentOf(path("designed.frm"));
+    form.replace("\"&Load\"",
+                 "\"a\x1b]0;x\x07"
+                 "b\"");
+    testfiles::put(path("esc.frm"), form);
+    const CliRun got = run({"get", "esc.frm", "cmdAction(0)", "Caption"});
+    EXPECT_EQ(got.status, 0) << got.err.toStdString();
+    EXPECT_EQ(got.out, "Caption = \"a\\x1b]0;x\\x07b\"\n");
+    for (const QString command : {"get", "set"}) {
+        QStringList arguments{command, "esc.frm", "cmdAction(0)", "No\x1b[2JName=1"};
+        if (command == u"set")
+            arguments << "--in-place";
+        const CliRun r = run(arguments);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains("No\\x1b[2JName")) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(u'\x1b'));
+    }
+}
+
 TEST(PropertyCommandShown, PrintsValuesAsAFormFileWouldHoldThem)
 {
     using cli::PropertyCommand;

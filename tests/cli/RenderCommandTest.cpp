@@ -87,7 +87,7 @@ TEST_F(RenderCommand, WrongUseAndFailuresWriteNothing)
         {{"frmRender.frm", "-o", "out.gif"}, 64, "a .png or a .pdf"},
         {{"frmRender.frm", "--scale", "2", "-o", "out.png"}, 64, "no option --scale"},
         {{"frmRender.frm", "other.frm", "-o", "out.png"}, 64, "one too many"},
-        {{"missing.frm", "-o", "out.png"}, 1, "cannot read missing.frm"},
+        {{"missing.frm", "-o", "out.png"}, 1, "quorvel: cannot read missing.frm: No such file or directory\n"},
         {{"oddly.png", "-o", "./oddly.png"}, 1, "is the form itself"},
         {{"broken.frm", "-o", "out.png"}, 1, "cannot read broken.frm"},
         {{"frmRender.frm", "-o", "no/such/folder/out.png"}, 1, "cannot write"},

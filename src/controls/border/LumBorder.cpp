@@ -104,7 +104,9 @@ const host::PropertyTableBase* LumBorder::propertyTable() const
                   if (host::Line* line = c.dark())
                       line->setBorderColor(v.toInt32());
               },
-              [](const LumBorder&) { return Variant(host::colors::ButtonShadow); }},
+              [](const LumBorder&) {
+                  return Variant(host::colors::ButtonShadow);
+              }}.described("Returns/sets the color of an object's border."),
             R{"LightColor", "LightColor", [](const LumBorder& c) { return Variant(c.LightColor()); },
               [](LumBorder& c, const Variant& v) { c.setLightColor(v.toInt32()); },
               [](LumBorder& c, const Variant& v) {
@@ -115,7 +117,9 @@ const host::PropertyTableBase* LumBorder::propertyTable() const
             R{"AutoResize", "AutoResize", [](const LumBorder& c) { return Variant(c.AutoResize()); },
               [](LumBorder& c, const Variant& v) { c.setAutoResize(v.toBool()); },
               [](LumBorder& c, const Variant& v) { c.mAutoResize = v.toBool(); },
-              [](const LumBorder&) { return Variant(false); }},
+              [](const LumBorder&) {
+                  return Variant(false);
+              }}.described("Set width of border equal to parent form width"),
         },
         host::Control::extenderTable()};
     return &table;

@@ -7,6 +7,7 @@
 #include "host/files/StagedFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace host {
@@ -14,9 +15,13 @@ namespace {
 
 QString tooLarge(qint64 size, qint64 limit)
 {
-    return QStringLiteral("File too large: %1 MB, more than the %2 MB it can plausibly hold")
-        .arg(double(size) / (1024 * 1024), 0, 'f', 1)
-        .arg(double(limit) / (1024 * 1024), 0, 'f', limit % (1024 * 1024) ? 1 : 0);
+    // In bytes: just above the limit, megabytes rounded would read "64.0 MB,
+    // more than the 64 MB".
+    return QStringLiteral("File too large: %1 bytes, more than the %2 (%3 bytes) it can plausibly hold")
+        .arg(size)
+        .arg(limit % (1024 * 1024) ? QStringLiteral("%1 KB").arg(limit / 1024)
+                                   : QStringLiteral("%1 MB").arg(limit / (1024 * 1024)))
+        .arg(limit);
 }
 
 bool sameInode(const struct stat& a, const QString& path)
@@ -102,6 +107,12 @@ bool TextFile::exists(const QString& path)
 {
     struct stat info { };
     return ::stat(FileName::encode(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool TextFile::absent(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(FileName::encode(path).constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 bool TextFile::sameFile(const QString& a, const QString& b)

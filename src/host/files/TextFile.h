@@ -36,6 +36,10 @@ public:
     // Replaces to with a byte-for-byte copy of from.
     static Status copy(const QString& from, const QString& to);
     static bool exists(const QString& path);
+    // Whether nothing at all stands at path; false for a name the system
+    // cannot look up (too long, a folder it may not enter), whose reason
+    // checkReadable gives.
+    static bool absent(const QString& path);
     // Whether both names lead to one existing file.
     static bool sameFile(const QString& a, const QString& b);
     // Whether path is a regular file that opens for reading.

@@ -3,8 +3,10 @@
 #include "host/forms/Form.h"
 #include "host/intrinsic/Line.h"
 #include "host/values/Colors.h"
+#include "host/values/PropertyTable.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace host;
@@ -166,4 +168,18 @@ TEST_F(BorderForm, NewlyPlacedBorderHasItsDefaults)
     EXPECT_EQ(placed->LightColor(), colors::Highlight3D);
     placed->widget()->show();
     EXPECT_DOUBLE_EQ(placed->Height(), 60);
+}
+
+TEST_F(BorderForm, TheDesignerDescribesItsMembers)
+{
+    auto form = load({}, false);
+    const auto* placed = dynamic_cast<LumBorder*>(form->addControl("Quorvel.LumBorder", "LumBorder2"));
+    ASSERT_TRUE(placed);
+    const auto infos = placed->propertyTable()->properties();
+    const auto description = [&](const QString& name) {
+        const auto it = std::find_if(infos.begin(), infos.end(), [&](const auto& i) { return i.name == name; });
+        return it == infos.end() ? QString() : it->description;
+    };
+    EXPECT_EQ(description("DarkColor"), "Returns/sets the color of an object's border.");
+    EXPECT_EQ(description("AutoResize"), "Set width of border equal to parent form width");
 }

@@ -54,7 +54,7 @@ TEST_F(TextFileTest, ReadRefusesWhatIsNoForm)
     const std::pair<QString, QString> cases[] = {
         {path("missing.frm"), "No such file or directory"},
         {path("folder.frm"), "Is a directory"},
-        {path("big.frm"), "File too large: 64.0 MB"},
+        {path("big.frm"), "File too large: 67108865 bytes, more than the 64 MB (67108864 bytes)"},
         {"/dev/zero", "Not a regular file"},
     };
     for (const auto& [file, error] : cases) {
