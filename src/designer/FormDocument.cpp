@@ -21,7 +21,6 @@ namespace designer {
 
 namespace {
 
-
 QString leadingBlanks(const QString& text, qsizetype at)
 {
     qsizetype n = 0;
