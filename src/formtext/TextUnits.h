@@ -63,7 +63,7 @@ bool findEachUnit(std::u16string_view text, std::u16string_view units, Found&& f
 // time, medians of nine) memchr took 0.23 ms for one capital against
 // 0.47 ms for this pass, and two capitals cost about the same either way;
 // four frequent letters took 3.0 ms with a memchr each against 1.1 ms
-// here (eight: 11.4 against 1.3), a look at every byte 3.4 ms.
+// here (eight: 11.4 against 1.3), and a look at every byte 3.4 ms.
 template <class Found>
 bool findEachUnit(std::string_view text, std::string_view units, Found&& found)
 {
