@@ -3,8 +3,11 @@
 #include "host/files/CodePage.h"
 
 #include <benchmark/benchmark.h>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 // The search of a form's bytes for the first characters of the ticked
 // texts, each way it can be done: one pass sixteen bytes at a time for all
@@ -20,6 +23,7 @@ const QByteArray& form()
     return bytes;
 }
 
+#if defined(__SSE2__)
 template <class Found>
 void sixteenAtATime(std::string_view text, std::string_view units, Found&& found)
 {
@@ -41,6 +45,8 @@ void sixteenAtATime(std::string_view text, std::string_view units, Found&& found
             found(pos);
     }
 }
+
+#endif
 
 template <class Found>
 void memchrPerUnit(std::string_view text, std::string_view units, Found&& found)
@@ -86,10 +92,12 @@ void Run(benchmark::State& state)
     state.counters["hits"] = double(hits);
 }
 
+#if defined(__SSE2__)
 void countSixteen(std::string_view text, std::string_view units, qsizetype& hits)
 {
     sixteenAtATime(text, units, [&](qsizetype) { ++hits; });
 }
+#endif
 void countMemchr(std::string_view text, std::string_view units, qsizetype& hits)
 {
     memchrPerUnit(text, units, [&](qsizetype) { ++hits; });
@@ -105,7 +113,9 @@ void countLibrary(std::string_view text, std::string_view units, qsizetype& hits
 
 } // namespace
 
+#if defined(__SSE2__)
 BENCHMARK(Run<countSixteen>)->Name("SixteenAtATime")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+#endif
 BENCHMARK(Run<countMemchr>)->Name("MemchrPerUnit")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Run<countByteByByte>)->Name("ByteByByte")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Run<countLibrary>)->Name("FindEachUnit")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
