@@ -1,5 +1,6 @@
 #include "forms/FormMaker.h"
 #include "formtext/FormText.h"
+#include "formtext/PatternTrie.h"
 #include "host/files/CodePage.h"
 
 #include <QStringList>
@@ -65,10 +66,27 @@ void TuneBytes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The trie of every entry of the form, as `tune --all` builds it: most of
+// its time is ordering the texts, which share a long prefix.
+void BuildTrie(benchmark::State& state)
+{
+    const QByteArray bytes = host::CodePage::encode(form(Shape(state.range(1)), state.range(0))).bytes;
+    const formtext::FormEntries entries = formtext::ListEntries(bytes);
+    std::vector<std::string_view> texts;
+    for (qsizetype n = 0; n < entries.size(); ++n)
+        texts.emplace_back(entries.text(n).data(), size_t(entries.text(n).size()));
+    for (auto _ : state) {
+        const formtext::PatternTrie<char> trie(texts);
+        benchmark::DoNotOptimize(trie.count());
+    }
+    state.counters["texts"] = double(texts.size());
+}
+
 } // namespace
 
 // Second argument: 0 control arrays, 1 distinct names.
 BENCHMARK(ListControls)->ArgsProduct({{100 << 10, 1 << 20, 10 << 20}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(TuneControls)->ArgsProduct({{100 << 10, 1 << 20, 10 << 20}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(TuneBytes)->ArgsProduct({{1 << 20, 10 << 20}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildTrie)->ArgsProduct({{10 << 20}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,13 +1,45 @@
-// Listing and retargeting any text: the real TuneControls must give what the
-// literal steps give, and listing must neither crash nor run away.
+// Listing and retargeting any text: the real TuneControls, and the command
+// line's TuneBytes on the text's own bytes, must give what the literal steps
+// give, and listing must neither crash nor run away.
 #include "formtext/FormText.h"
 #include "host/files/CodePage.h"
 #include "support/LiteralSteps.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
+
+// The bytes' entries must be the text's; returns their ticks.
+std::vector<bool> checkByteList(const formtext::FormEntries& entries, const formtext::ControlList& list)
+{
+    if (entries.spans.size() != list.size())
+        std::abort();
+    std::vector<bool> ticked;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (host::CodePage::decode(entries.text(qsizetype(i))) != list[i].text)
+            std::abort();
+        ticked.push_back(list[i].ticked);
+    }
+    return ticked;
+}
+
+void checkBytes(const QByteArray& bytes, const formtext::FormEntries& entries, const formtext::ControlList& list,
+                const QString& name, const formtext::TuneOutcome& literal)
+{
+    const formtext::ByteTuneOutcome out = formtext::TuneBytes(bytes, entries, checkByteList(entries, list), name);
+    if (out.form.toByteArray() != host::CodePage::encode(literal.formText).bytes
+        || out.rewrites.size() != literal.rewrites.size())
+        std::abort();
+    for (std::size_t k = 0; k < out.rewrites.size(); ++k) {
+        const formtext::ByteRewrite& r = out.rewrites[k];
+        const QString& old = list[std::size_t(r.index)].text;
+        const formtext::Rewrite told{old, formtext::ReplacementFor(old, name), r.position, r.line};
+        if (told != literal.rewrites[k])
+            std::abort();
+    }
+}
 
 void check(const QString& text, const QString& name, std::uint8_t ticks)
 {
@@ -17,12 +49,16 @@ void check(const QString& text, const QString& name, std::uint8_t ticks)
             std::abort();
         list[i].ticked = (ticks >> (i % 8)) & 1;
     }
+    const QByteArray bytes = host::CodePage::encode(text).bytes;
+    const formtext::FormEntries entries = formtext::ListEntries(bytes);
+    checkByteList(entries, list);
     const formtext::TuneOutcome real = formtext::TuneControls(text, list, name);
     if (name.isEmpty())
         return;
     const formtext::TuneOutcome literal = literalsteps::tuneLiterally(text, list, name);
     if (real.formText != literal.formText || real.rewrites != literal.rewrites)
         std::abort();
+    checkBytes(bytes, entries, list, name, literal);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "cli/CommandLine.h"
-#include "host/files/LargePages.h"
+#include "cli/LargeHeap.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,7 +9,7 @@
 extern "C" __attribute__((visibility("default"))) int quorvel_command_line(int argc, char** argv)
 {
     // It holds one form at a time (two in a batch) of at most 64 MB.
-    host::PreferLargeHeap(qsizetype(256) << 20);
+    cli::PreferLargeHeap(qsizetype(256) << 20);
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

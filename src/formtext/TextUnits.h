@@ -39,11 +39,11 @@ inline qsizetype findUnit(std::string_view text, char c, qsizetype from)
 // one.
 constexpr qsizetype kFewUnits = 8;
 
-// Characters: one vectorised search per unit.
-template <class Found>
-bool findEachUnit(std::u16string_view text, std::u16string_view units, Found&& found)
+// One vectorised search per unit.
+template <class Char, class Found>
+bool findEachUnitApart(std::basic_string_view<Char> text, std::basic_string_view<Char> units, Found&& found)
 {
-    for (const char16_t unit : units) {
+    for (const Char unit : units) {
         for (qsizetype pos = findUnit(text, unit, 0); pos >= 0; pos = findUnit(text, unit, pos + 1)) {
             if (!found(pos))
                 return false;
@@ -52,25 +52,39 @@ bool findEachUnit(std::u16string_view text, std::u16string_view units, Found&& f
     return true;
 }
 
-// Bytes: one pass for all of them, sixteen bytes at a time where the
-// processor can.
+template <class Found>
+bool findEachUnit(std::u16string_view text, std::u16string_view units, Found&& found)
+{
+    return findEachUnitApart(text, units, found);
+}
+
+// Bytes: one unit is memchr's; several are looked for together, sixteen
+// bytes at a time. On a generated 10 MB form (bench/TextUnitsBench, CPU
+// time, medians of nine) memchr took 0.23 ms for one capital against
+// 0.47 ms for this pass, and two capitals cost about the same either way;
+// four frequent letters took 3.0 ms with a memchr each against 1.1 ms
+// here (eight: 11.4 against 1.3), and a look at every byte 3.4 ms.
 template <class Found>
 bool findEachUnit(std::string_view text, std::string_view units, Found&& found)
 {
+    if (units.size() <= 1)
+        return findEachUnitApart(text, units, found);
     const qsizetype size = qsizetype(text.size());
     qsizetype pos = 0;
 #if defined(__SSE2__)
-    __m128i wanted[kFewUnits];
-    for (size_t u = 0; u < units.size() && u < size_t(kFewUnits); ++u)
-        wanted[u] = _mm_set1_epi8(units[u]);
-    for (; qsizetype(units.size()) <= kFewUnits && pos + 16 <= size; pos += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + pos));
-        __m128i hits = _mm_setzero_si128();
+    if (qsizetype(units.size()) <= kFewUnits) {
+        __m128i wanted[kFewUnits];
         for (size_t u = 0; u < units.size(); ++u)
-            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, wanted[u]));
-        for (unsigned mask = unsigned(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
-            if (!found(pos + std::countr_zero(mask)))
-                return false;
+            wanted[u] = _mm_set1_epi8(units[u]);
+        for (; pos + 16 <= size; pos += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + pos));
+            __m128i hits = _mm_setzero_si128();
+            for (size_t u = 0; u < units.size(); ++u)
+                hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, wanted[u]));
+            for (unsigned mask = unsigned(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1) {
+                if (!found(pos + std::countr_zero(mask)))
+                    return false;
+            }
         }
     }
 #endif

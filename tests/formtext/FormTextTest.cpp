@@ -41,19 +41,35 @@ QStringList texts(const ControlList& list)
     return out;
 }
 
+// What the command line lists: the entries of the form's own bytes.
+QStringList textsOfBytes(const QString& text)
+{
+    const FormEntries entries = ListEntries(host::CodePage::encode(text).bytes);
+    QStringList out;
+    for (qsizetype n = 0; n < entries.size(); ++n)
+        out << host::CodePage::decode(entries.text(n));
+    return out;
+}
+
 // The command line's way: the same Tune on the form's own bytes, its
-// rewrites told as the window tells them.
+// rewrites told as the window tells them. The entries are the list's, which
+// may hold texts the form does not.
 struct BytesTuned {
     QByteArray form;
     std::vector<Rewrite> rewrites;
 };
 BytesTuned tuneBytes(const QString& text, const ControlList& list, const QString& name)
 {
-    const QByteArray bytes = host::CodePage::encode(text).bytes;
+    FormEntries entries;
     std::vector<bool> ticked;
-    for (const ControlEntry& e : list)
+    for (const ControlEntry& e : list) {
+        const QByteArray entry = host::CodePage::encode(e.text).bytes;
+        entries.spans.push_back({entries.texts.size(), entry.size()});
+        entries.texts += entry;
         ticked.push_back(e.ticked);
-    const ByteTuneOutcome out = TuneBytes(bytes, ListEntries(bytes), ticked, name);
+    }
+    const QByteArray bytes = host::CodePage::encode(text).bytes; // the tuned form reads it
+    const ByteTuneOutcome out = TuneBytes(bytes, entries, ticked, name);
     BytesTuned told{out.form.toByteArray(), {}};
     for (const ByteRewrite& r : out.rewrites)
         told.rewrites.push_back({list[r.index].text, ReplacementFor(list[r.index].text, name), r.position, r.line});
@@ -124,12 +140,7 @@ TEST(ListControls, EdgesOfTheScan)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(texts(ListControls(c.text)), c.entries) << c.name;
-        const QByteArray bytes = host::CodePage::encode(c.text).bytes;
-        QStringList fromBytes;
-        const FormEntries entries = ListEntries(bytes);
-        for (qsizetype n = 0; n < entries.size(); ++n)
-            fromBytes << host::CodePage::decode(entries.text(n));
-        EXPECT_EQ(fromBytes, c.entries) << c.name << " (bytes)";
+        EXPECT_EQ(textsOfBytes(c.text), c.entries) << c.name << " (bytes)";
     }
 }
 
@@ -270,6 +281,7 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnRandomForms)
                 text += pick(lineEnds);
         }
         ControlList list = ListControls(text);
+        ASSERT_EQ(textsOfBytes(text), texts(list)) << "round " << round;
         for (int extra = random.bounded(4); extra > 0; --extra)
             list.insert(list.begin() + random.bounded(qsizetype(list.size()) + 1), {junk(random.bounded(1, 4)), false});
         for (ControlEntry& e : list)
@@ -280,6 +292,9 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnRandomForms)
         ASSERT_EQ(real.formText, literal.formText)
             << "round " << round << " text " << text.toStdString() << " name " << name.toStdString();
         ASSERT_EQ(real.rewrites, literal.rewrites) << "round " << round;
+        const BytesTuned bytes = tuneBytes(text, list, name);
+        ASSERT_EQ(bytes.form, host::CodePage::encode(literal.formText).bytes) << "round " << round << " (bytes)";
+        ASSERT_EQ(bytes.rewrites, literal.rewrites) << "round " << round << " (bytes)";
     }
 }
 
@@ -336,6 +351,7 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnAdversarialShapes)
             for (int line = random.bounded(1, 120); line > 0; --line)
                 text += shape.line() + end;
             ControlList list = ListControls(text);
+            ASSERT_EQ(textsOfBytes(text), texts(list)) << shape.name << " round " << round;
             const bool all = random.bounded(2);
             for (ControlEntry& e : list)
                 e.ticked = all || random.bounded(3) != 0;
