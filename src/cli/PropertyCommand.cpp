@@ -77,7 +77,8 @@ PropertyCommand::Request PropertyCommand::parse(const QStringList& arguments, bo
     if (positional.size() < 2)
         return r.error = QStringLiteral("a form file and a control name are needed"), r;
     r.form = positional[0];
-    static const QRegularExpression named(QStringLiteral("^([A-Za-z_]\\w*)(?:\\((\\d+)\\))?$"));
+    // A name as the form's own language takes it: letters of any alphabet.
+    static const QRegularExpression named(QStringLiteral("^([\\p{L}_][\\p{L}\\p{N}_]*)(?:\\((\\d+)\\))?$"));
     const QRegularExpressionMatch m = named.match(positional[1]);
     if (!m.hasMatch())
         return r.error = QStringLiteral("%1 is no control name").arg(positional[1]), r;
@@ -157,15 +158,19 @@ int PropertyCommand::get(const QStringList& arguments)
         if (names.isEmpty())
             for (const auto& info : control->propertyTable()->properties())
                 names << info.name;
+        // Every value first: a name the control does not have prints nothing.
+        QStringList lines;
         for (const QString& name : names) {
             try {
                 // A form's text may hold escape sequences meant for no terminal.
-                mOut << PlainText(name) << " = " << PlainText(shown(control->lateGet(name))) << '\n';
+                lines << PlainText(name) + QStringLiteral(" = ")
+                        + PlainText(shown(control->lateGet(name), designer::kindOf(control->propertyTable(), name)));
             } catch (const host::VbError& e) {
-                mOut.flush();
                 return fail(QStringLiteral("cannot get %1: %2").arg(name, errorText(e)));
             }
         }
+        for (const QString& line : lines)
+            mOut << line << '\n';
     } catch (const host::VbError& e) {
         return fail(e.description());
     }
@@ -173,9 +178,9 @@ int PropertyCommand::get(const QStringList& arguments)
     return CommandLine::Ok;
 }
 
-QString PropertyCommand::shown(const host::Variant& value)
+QString PropertyCommand::shown(const host::Variant& value, host::PropertyKind kind)
 {
-    return designer::valueText(value);
+    return designer::valueText(value, kind);
 }
 
 } // namespace cli

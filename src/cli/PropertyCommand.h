@@ -1,10 +1,7 @@
 #pragma once
+#include "host/values/PropertyTable.h"
 #include <QStringList>
 #include <QTextStream>
-
-namespace host {
-class Variant;
-} // namespace host
 
 namespace cli {
 
@@ -27,8 +24,9 @@ public:
                               "  quorvel get FORM.frm CONTROL[(INDEX)] [PROP...]\n");
     }
     // A value as `get` prints it: texts quoted as in a form file, with line
-    // breaks joined by vbCr and vbLf; fonts and pictures described.
-    static QString shown(const host::Variant& value);
+    // breaks joined by vbCr and vbLf; colours in hex; fonts and pictures
+    // described.
+    static QString shown(const host::Variant& value, host::PropertyKind kind = host::PropertyKind::Value);
 
 private:
     struct Request {

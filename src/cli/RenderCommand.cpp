@@ -78,7 +78,10 @@ int RenderCommand::run(const QStringList& arguments)
         document = std::make_unique<designer::FormDocument>(form);
         document->createAll();
     } catch (const host::VbError& e) {
-        return fail(QStringLiteral("cannot read %1: %2").arg(form, e.description()));
+        // A file that cannot be read is named by its error already.
+        return fail(e.number() == host::vberr::FileNotFound
+                        ? e.description()
+                        : QStringLiteral("cannot read %1: %2").arg(form, e.description()));
     }
     host::Form& surface = document->form();
     const QString error = kind == u"png"

@@ -57,7 +57,14 @@ DesignerWindow::DesignerWindow(const QString& path, QWidget* parent)
             ->setEnabled(!mOverlay->selection().empty());
         menu.exec(at);
     });
-    connect(mProperties, &PropertiesList::edited, this, &DesignerWindow::updateTitle);
+    connect(mProperties, &PropertiesList::edited, this, [this] {
+        // Visible = False hides a control when the program runs, never on
+        // the design surface.
+        for (host::Control* control : mOverlay->selection())
+            if (QWidget* w = control->widget())
+                w->show();
+        updateTitle();
+    });
 
     resize(std::min(form.width() + 420, 1400), std::min(form.height() + 120, 900));
     form.show();

@@ -1,6 +1,7 @@
 #include "designer/FormDocument.h"
 #include "controls/ControlClasses.h"
 #include "designer/Placeholder.h"
+#include "designer/ValueText.h"
 #include "host/files/StagedFile.h"
 #include "host/files/TextFile.h"
 #include "host/forms/ControlRegistry.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 
 namespace designer {
 
@@ -38,6 +40,14 @@ QByteArray asBitmap(const QImage& image)
     return bytes;
 }
 
+// A reference to a record of a companion: "name.frx":
+const QRegularExpression& companionReference()
+{
+    static const QRegularExpression reference(QStringLiteral("\"([^\"\\\\/]+\\.frx)\":"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return reference;
+}
+
 } // namespace
 
 FormDocument::FormDocument(QString path) : mPath(std::move(path))
@@ -46,9 +56,10 @@ FormDocument::FormDocument(QString path) : mPath(std::move(path))
     if (!file.ok())
         throw host::VbError(host::vberr::FileNotFound, QStringLiteral("Cannot read %1: %2").arg(mPath, file.error));
     mText = std::move(file.text);
-    mMap = FormMap::of(mText);
     readCompanion();
+    // The reader names the line of what it refuses; the map is read after.
     read();
+    mMap = FormMap::of(mText);
 
     mForm = std::make_unique<host::Form>();
     mForm->setUserMode(false);
@@ -117,8 +128,7 @@ QString FormDocument::hostClass(const QString& declared)
 
 QString FormDocument::frxName() const
 {
-    static const QRegularExpression reference(QStringLiteral("\"([^\"\\\\/]+\\.frx)\":"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression& reference = companionReference();
     const QRegularExpressionMatch match = reference.match(mText);
     if (match.hasMatch())
         return match.captured(1);
@@ -148,8 +158,34 @@ host::Control* FormDocument::createOne(host::Container& into, const host::Defini
     return created;
 }
 
+namespace {
+
+void indexesOf(const FormMap::Block& block, const QString& name, std::vector<int>& found)
+{
+    for (const FormMap::Block& child : block.children) {
+        if (child.index >= 0 && child.name.compare(name, Qt::CaseInsensitive) == 0)
+            found.push_back(child.index);
+        indexesOf(child, name, found);
+    }
+}
+
+} // namespace
+
 host::Control* FormDocument::create(const QString& name, int index)
 {
+    // Any one element would be a guess: the caller names the one it means.
+    if (index < 0) {
+        std::vector<int> indexes;
+        indexesOf(mMap.root, name, indexes);
+        std::sort(indexes.begin(), indexes.end());
+        QStringList elements;
+        for (int i : indexes)
+            elements << QStringLiteral("%1(%2)").arg(name).arg(i);
+        if (!elements.isEmpty())
+            throw host::VbError(
+                host::vberr::InvalidCall,
+                QStringLiteral("%1 is a control array; name one of %2").arg(name, elements.join(QLatin1String(", "))));
+    }
     const FormMap::Block* block = mMap.find(name, index);
     const host::Definition* def = block ? definitionOf(*block) : nullptr;
     if (!def)
@@ -258,7 +294,9 @@ void FormDocument::editsFor(const host::UserControl& control, std::vector<Edit>&
             written += mText.mid((*same)->start, (*same)->end - (*same)->start);
             continue;
         }
-        QString lines = entryText(key, value, 0);
+        QString lines = kindOf(table, key) == host::PropertyKind::Color && !value.isObject()
+            ? host::DefinitionWriter::writeLine(key, colorText(value), 0)
+            : entryText(key, value, 0);
         lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QString out;
         for (const QString& line : lines.split(u'\n', Qt::SkipEmptyParts))
@@ -268,11 +306,93 @@ void FormDocument::editsFor(const host::UserControl& control, std::vector<Edit>&
 
     if (old.empty()) {
         edits.push_back({block.itemsEnd, block.itemsEnd, written});
-        return;
+    } else {
+        edits.push_back({old.front()->start, old.front()->end, written});
+        for (std::size_t i = 1; i < old.size(); ++i)
+            edits.push_back({old[i]->start, old[i]->end, QString()});
     }
-    edits.push_back({old.front()->start, old.front()->end, written});
-    for (std::size_t i = 1; i < old.size(); ++i)
-        edits.push_back({old[i]->start, old[i]->end, QString()});
+    extenderEditsFor(control, block, pad, edits);
+}
+
+// The extender's entries (place, size, visibility, tab order ...) that an edit
+// changed: an entry the file holds keeps its line and only its value changes;
+// a new one goes where the file's own order puts it, among the extender's
+// entries by name ahead of the control's own; one back at its default goes.
+void FormDocument::extenderEditsFor(const host::UserControl& control, const FormMap::Block& block, const QString& pad,
+                                    std::vector<Edit>& edits)
+{
+    const host::Definition* def = definitionOf(block);
+    const host::PropertyTableBase* table = control.propertyTable();
+    std::map<qsizetype, QStringList> added;
+    for (const QString& key : control.changedProperties()) {
+        if (!host::Control::isExtenderKey(key) || (table && table->hasEntry(key)))
+            continue;
+        const host::Variant value = control.lateGet(key);
+        const bool isDefault = isExtenderDefault(key, value);
+        const bool stored = def && def->properties.contains(key);
+        if (stored ? def->properties.ReadProperty(key).equals(value) : isDefault)
+            continue;
+        const QString fresh = entryText(key, value, 0);
+        const QString valueText = fresh.mid(fresh.indexOf(u'=') + 1).trimmed();
+        if (const FormMap::Item* item = itemOf(block, key)) {
+            edits.push_back({item->start, item->end, isDefault ? QString() : revalued(*item, valueText)});
+        } else {
+            added[extenderPlace(block, key)]
+                << pad + host::DefinitionWriter::writeLine(key, valueText, 0).trimmed() + mMap.lineEnd;
+        }
+        // The size also stands in HIMETRIC for the control itself; both
+        // must agree.
+        const bool across = key.compare(QLatin1String("Width"), Qt::CaseInsensitive) == 0;
+        if (across || key.compare(QLatin1String("Height"), Qt::CaseInsensitive) == 0)
+            if (const FormMap::Item* extent
+                = itemOf(block, across ? QStringLiteral("_ExtentX") : QStringLiteral("_ExtentY")))
+                edits.push_back({extent->start, extent->end,
+                                 revalued(*extent, QString::number(qRound64(value.toDouble() * 2540 / 1440)))});
+    }
+    for (auto& [at, lines] : added) {
+        lines.sort(Qt::CaseInsensitive);
+        edits.push_back({at, at, lines.join(QString())});
+    }
+}
+
+const FormMap::Item* FormDocument::itemOf(const FormMap::Block& block, const QString& key)
+{
+    for (const FormMap::Item& item : block.items)
+        if (item.key.compare(key, Qt::CaseInsensitive) == 0)
+            return &item;
+    return nullptr;
+}
+
+// The item's line with another value, and everything before the value as
+// the file has it.
+QString FormDocument::revalued(const FormMap::Item& item, const QString& valueText) const
+{
+    const QString line = mText.mid(item.start, item.end - item.start);
+    qsizetype at = line.indexOf(u'=') + 1;
+    while (at < line.size() && (line[at] == u' ' || line[at] == u'\t'))
+        ++at;
+    return line.left(at) + valueText + mMap.lineEnd;
+}
+
+bool FormDocument::isExtenderDefault(const QString& key, const host::Variant& value)
+{
+    static const std::vector<std::pair<QString, host::Variant>> defaults{
+        {"Visible", host::Variant(true)},  {"Enabled", host::Variant(true)},
+        {"TabStop", host::Variant(true)},  {"ToolTipText", host::Variant(QString())},
+        {"Tag", host::Variant(QString())}, {"Align", host::Variant(std::int16_t(0))},
+    };
+    for (const auto& [name, standard] : defaults)
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return standard.equals(value);
+    return false;
+}
+
+qsizetype FormDocument::extenderPlace(const FormMap::Block& block, const QString& key)
+{
+    for (const FormMap::Item& item : block.items)
+        if (!host::Control::isExtenderKey(item.key) || item.key.compare(key, Qt::CaseInsensitive) > 0)
+            return item.start;
+    return block.itemsEnd;
 }
 
 QString FormDocument::textWith(const std::vector<host::UserControl*>& changed)
@@ -280,7 +400,12 @@ QString FormDocument::textWith(const std::vector<host::UserControl*>& changed)
     std::vector<Edit> edits;
     for (const host::UserControl* control : changed)
         editsFor(*control, edits);
-    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.start > b.start; });
+    // From the end backwards; where a replacement and an insertion start
+    // at the same place, the replacement goes first so that the insertion
+    // lands in front of it.
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
+        return a.start != b.start ? a.start > b.start : a.end - a.start > b.end - b.start;
+    });
     QString text = mText;
     for (const Edit& edit : edits)
         text.replace(edit.start, edit.end - edit.start, edit.text);
@@ -289,7 +414,18 @@ QString FormDocument::textWith(const std::vector<host::UserControl*>& changed)
 
 QString FormDocument::save(const std::vector<host::UserControl*>& changed, const QString& to)
 {
-    const QString text = textWith(changed);
+    // Saved under another name, the form takes a companion of its own,
+    // named after it, that starts as a copy of this one: the file read and
+    // its companion stay as they were.
+    const bool elsewhere = !sameFile(to, mPath);
+    const QString frxOut = elsewhere ? companionNameOf(to) : frxName();
+    const QString frxPath = QFileInfo(to).dir().filePath(frxOut);
+    QString text = textWith(changed);
+    const bool withFrx = elsewhere ? !mFrx.bytes().isEmpty() : mFrx.bytes().size() != mFrxOriginalSize;
+    if (elsewhere && withFrx && sameFile(frxPath, QFileInfo(mPath).dir().filePath(frxName())))
+        return QStringLiteral("%1 is the companion of %2").arg(frxPath, mPath);
+    if (elsewhere)
+        text = withCompanionNamed(text, frxOut);
     QByteArray bytes;
     if (const host::TextFile::Status encoded = host::TextFile::encode(text, bytes); !encoded.ok())
         return encoded.error;
@@ -301,8 +437,8 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
         mFrx = FrxFile(mFrx.bytes().first(mFrxOriginalSize));
         return mFrxUnreadable;
     }
-    if (mFrx.bytes().size() != mFrxOriginalSize)
-        files.push_back(host::StagedFile::write(QFileInfo(to).dir().filePath(frxName()), mFrx.bytes()));
+    if (withFrx)
+        files.push_back(host::StagedFile::write(frxPath, mFrx.bytes()));
     files.push_back(host::StagedFile::write(to, bytes));
     // A failure of the form speaks for itself; one of the companion is named.
     for (const host::StagedFile& file : files) {
@@ -312,7 +448,9 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     const QString failure = files.size() == 1 ? files.front().commit() : host::StagedFile::commitAll(files);
     if (!failure.isEmpty())
         return failure;
-    // What was saved is the new original: later saves compare against it.
+    // What was saved is the new original, under the name it was saved as:
+    // later saves compare against it.
+    mPath = to;
     mText = text;
     mMap = FormMap::of(mText);
     read();
@@ -320,6 +458,37 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     for (auto& [control, block] : mCreated)
         block = mMap.find(control->Name(), control->Index());
     return {};
+}
+
+bool FormDocument::sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+QString FormDocument::companionNameOf(const QString& formPath)
+{
+    return QFileInfo(formPath).completeBaseName() + QStringLiteral(".frx");
+}
+
+// The text with each reference to this form's companion naming `frx`.
+QString FormDocument::withCompanionNamed(const QString& text, const QString& frx) const
+{
+    const QString from = frxName();
+    const QRegularExpression& reference = companionReference();
+    QString out;
+    qsizetype at = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1).compare(from, Qt::CaseInsensitive) != 0)
+            continue;
+        out += text.mid(at, m.capturedStart(1) - at) + frx;
+        at = m.capturedEnd(1);
+    }
+    return out + text.mid(at);
 }
 
 } // namespace designer

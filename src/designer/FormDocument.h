@@ -56,8 +56,11 @@ public:
     QString textWith(const std::vector<host::UserControl*>& changed);
 
     // Writes textWith(changed) over `to` (and the companion beside it when
-    // it grew); both writes replace their files only when complete.
-    // Returns the system's description of a failure, empty on success.
+    // it grew); both writes replace their files only when complete. Saved
+    // under another name, the form gets a companion named after it, a copy
+    // of this one with what grew, and its references name that; the
+    // document is then that file. Returns the system's description of a
+    // failure, empty on success.
     QString save(const std::vector<host::UserControl*>& changed, const QString& to);
 
 private:
@@ -71,8 +74,17 @@ private:
     void createIn(host::Container& into, const host::Definition& def, const FormMap::Block& block);
     host::Control* createOne(host::Container& into, const host::Definition& def);
     void editsFor(const host::UserControl& control, std::vector<Edit>& edits);
+    void extenderEditsFor(const host::UserControl& control, const FormMap::Block& block, const QString& pad,
+                          std::vector<Edit>& edits);
+    static bool isExtenderDefault(const QString& key, const host::Variant& value);
+    static const FormMap::Item* itemOf(const FormMap::Block& block, const QString& key);
+    QString revalued(const FormMap::Item& item, const QString& valueText) const;
+    static qsizetype extenderPlace(const FormMap::Block& block, const QString& key);
     QString entryText(const QString& key, const host::Variant& value, int indent);
     QString frxName() const;
+    QString withCompanionNamed(const QString& text, const QString& frx) const;
+    static QString companionNameOf(const QString& formPath);
+    static bool sameFile(const QString& a, const QString& b);
     const host::Definition* definitionOf(const FormMap::Block& block) const;
 
     QString mPath;

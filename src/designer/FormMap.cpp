@@ -1,4 +1,5 @@
 #include "designer/FormMap.h"
+#include "host/forms/Definition.h"
 #include "host/values/VbError.h"
 #include <QStringList>
 
@@ -68,8 +69,10 @@ int indexIn(const QString& text, const FormMap::Item& item)
     return ok ? value : -1;
 }
 
-void readBlock(const QString& text, LineWalker& lines, FormMap::Block& block)
+void readBlock(const QString& text, LineWalker& lines, FormMap::Block& block, int depth = 0)
 {
+    if (depth > host::DefinitionReader::kMaxNesting)
+        throw layoutError(QStringLiteral("controls nested more than %1 deep").arg(host::DefinitionReader::kMaxNesting));
     qsizetype start = 0, end = 0;
     QString line;
     while (lines.next(start, end, line)) {
@@ -87,7 +90,7 @@ void readBlock(const QString& text, LineWalker& lines, FormMap::Block& block)
             child.className = words.value(1);
             child.name = words.value(2);
             child.indent = indentOf(text, start);
-            readBlock(text, lines, child);
+            readBlock(text, lines, child, depth + 1);
             block.children.push_back(std::move(child));
         } else if (line.startsWith(QLatin1String("BeginProperty"))) {
             FormMap::Item item{keyOf(line), start, end};

@@ -19,8 +19,7 @@ constexpr int kInfoRole = Qt::UserRole + 1;
 QString editableText(const host::Variant& value, host::PropertyKind kind)
 {
     if (kind == host::PropertyKind::Color)
-        return QStringLiteral("&H%1&").arg(
-            QString::number(quint32(value.toInt32()), 16).toUpper().rightJustified(8, u'0'));
+        return colorText(value);
     if (value.type() == host::Variant::Type::String)
         return value.toString();
     return valueText(value);

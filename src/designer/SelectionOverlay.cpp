@@ -20,6 +20,11 @@ SelectionOverlay::SelectionOverlay(QWidget* form, std::vector<host::Control*> co
     setFocusPolicy(Qt::StrongFocus);
     setGeometry(form->rect());
     form->installEventFilter(this);
+    // The handles stand out of their control's rectangle: when it moves,
+    // only a repaint of the glass takes the old ones away.
+    for (const host::Control* control : mControls)
+        if (QWidget* w = control->widget())
+            w->installEventFilter(this);
     raise();
 }
 
@@ -27,6 +32,9 @@ bool SelectionOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    else if (watched != parentWidget()
+             && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Hide))
+        update();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -15,8 +15,25 @@ QString quotedPiece(QString text)
 
 } // namespace
 
-QString valueText(const host::Variant& value)
+QString colorText(const host::Variant& value)
 {
+    return QStringLiteral("&H%1&").arg(QString::number(quint32(value.toInt32()), 16).toUpper().rightJustified(8, u'0'));
+}
+
+host::PropertyKind kindOf(const host::PropertyTableBase* table, const QString& nameOrEntry)
+{
+    if (table)
+        for (const host::PropertyInfo& info : table->properties())
+            if (info.name.compare(nameOrEntry, Qt::CaseInsensitive) == 0
+                || (!info.entry.isEmpty() && info.entry.compare(nameOrEntry, Qt::CaseInsensitive) == 0))
+                return info.kind;
+    return host::PropertyKind::Value;
+}
+
+QString valueText(const host::Variant& value, host::PropertyKind kind)
+{
+    if (kind == host::PropertyKind::Color && !value.isObject())
+        return colorText(value);
     if (value.type() == host::Variant::Type::String) {
         static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
         QStringList pieces;

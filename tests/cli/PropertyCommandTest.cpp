@@ -37,6 +37,89 @@ TEST_F(PropertyCommandTest, SetChangesOnlyThatLineOfARealForm)
     EXPECT_EQ(got.out, "DELTA = 30\nSwitch = True\nCaption = \"&Save\"\nLeft = 1560\n");
 }
 
+TEST_F(PropertyCommandTest, SetWritesThePlaceAndTheOtherExtenderProperties)
+{
+    const QByteArray before = testfiles::contentOf(path("designed.frm"));
+    const CliRun r
+        = run({"set", "designed.frm", "cmdAction(0)", "Left=2400", "Width=1500", "Visible=False", "-o", "out.frm"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QByteArray expected = before;
+    expected.replace("Left            =   120\r\n         TabIndex        =   1\r\n",
+                     "Left            =   2400\r\n         TabIndex        =   1\r\n");
+    expected.replace(
+        "Top             =   30\r\n         Width           =   1335\r\n         _ExtentX        =   2355\r\n"
+        "         _ExtentY        =   661\r\n         ForeColor       =   -2147483640\r\n         MousePointer",
+        "Top             =   30\r\n         Visible         =   0   'False\r\n         Width           =   "
+        "1500\r\n         _ExtentX        =   2646\r\n         _ExtentY        =   661\r\n         ForeColor       =   "
+        "-2147483640\r\n         MousePointer");
+    EXPECT_EQ(testfiles::contentOf(path("out.frm")), expected);
+
+    // A colour is written as the file's own lines write colours.
+    ASSERT_EQ(run({"set", "designed.frm", "cmdAction(0)", "ForeColor=&HFF0000", "-o", "colour.frm"}).status, 0);
+    const QByteArray colour = testfiles::contentOf(path("colour.frm"));
+    EXPECT_TRUE(colour.contains("ForeColor       =   &H00FF0000&\r\n         MousePointer")) << colour.toStdString();
+}
+
+// Saved under another name, the form takes a companion named after it, a
+// copy of the input's with what grew, and names it; the input's files stay.
+TEST_F(PropertyCommandTest, SetToAnotherNameWritesACompanionOfItsOwn)
+{
+    ASSERT_EQ(run({"set", "designed.frm", "cmdAction(1)", "Caption=two\rlines", "--in-place"}).status, 0);
+    const QByteArray form = testfiles::contentOf(path("designed.frm"));
+    const QByteArray frx = testfiles::contentOf(path("designed.frx"));
+    ASSERT_EQ(frx.size(), 13);
+    ASSERT_TRUE(QDir(path(".")).mkdir("outdir"));
+
+    const CliRun r = run({"set", "designed.frm", "cmdAction(0)", "Caption=a\rb", "-o", "outdir/res.frm"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(testfiles::contentOf(path("designed.frm")), form);
+    EXPECT_EQ(testfiles::contentOf(path("designed.frx")), frx);
+    EXPECT_FALSE(QFile::exists(path("outdir/designed.frx")));
+    EXPECT_EQ(testfiles::contentOf(path("outdir/res.frx")), frx + QByteArray("\x03\0\0\0a\rb", 7));
+    const QByteArray out = testfiles::contentOf(path("outdir/res.frm"));
+    EXPECT_TRUE(out.contains("$\"res.frx\":0000\r\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("$\"res.frx\":000D\r\n")) << out.toStdString();
+    EXPECT_FALSE(out.contains("designed.frx"));
+
+    // Nothing grew: the output's companion is a plain copy.
+    ASSERT_EQ(run({"set", "designed.frm", "cmdAction(0)", "DELTA=5", "-o", "copy.frm"}).status, 0);
+    EXPECT_EQ(testfiles::contentOf(path("copy.frx")), frx);
+    EXPECT_TRUE(testfiles::contentOf(path("copy.frm")).contains("$\"copy.frx\":0000"));
+    const CliRun got = run({"get", "outdir/res.frm", "cmdAction(1)", "Caption"});
+    EXPECT_EQ(got.out, "Caption = \"two\" & vbCr & \"lines\"\n") << got.err.toStdString();
+}
+
+// `get` takes names in any alphabet, wants an index for an array, prints
+// every value asked for or none, and colours as the file writes them.
+TEST_F(PropertyCommandTest, GetNamesControlsAsTheFileDoesAndPrintsAllOrNothing)
+{
+    {
+        QFile form(path("umlaut.frm"));
+        ASSERT_TRUE(form.open(QIODevice::WriteOnly));
+        form.write("VERSION 5.00\r\nBegin VB.Form frmU\r\n   Begin VB.Label lblGr\xF6\xDF"
+                   "e\r\n      Caption         =   \"x\"\r\n      Left            =   240\r\n   End\r\nEnd\r\n");
+    }
+    const CliRun umlaut = run({"get", "umlaut.frm", QStringLiteral("lblGr\u00F6\u00DFe"), "Left", "Caption"});
+    EXPECT_EQ(umlaut.status, 0) << umlaut.err.toStdString();
+    EXPECT_EQ(umlaut.out, "Left = 240\nCaption = \"x\"\n");
+
+    const CliRun bogus = run({"get", "designed.frm", "cmdAction(0)", "Caption", "Bogus"});
+    EXPECT_EQ(bogus.status, 1);
+    EXPECT_EQ(bogus.out, "");
+    EXPECT_TRUE(bogus.err.contains("cannot get Bogus")) << bogus.err.toStdString();
+
+    const CliRun array = run({"get", "designed.frm", "cmdAction", "Caption"});
+    EXPECT_EQ(array.status, 1);
+    EXPECT_EQ(array.out, "");
+    EXPECT_TRUE(array.err.contains("cmdAction is a control array; name one of cmdAction(0), cmdAction(1)"))
+        << array.err.toStdString();
+
+    const CliRun label = run({"get", "designed.frm", "lblNote"});
+    EXPECT_TRUE(label.out.contains("\nLeft = 120\nTop = 600\n")) << label.out.toStdString();
+    EXPECT_TRUE(label.out.contains("\nBackColor = &H8000000F&\n")) << label.out.toStdString();
+    EXPECT_EQ(run({"get", "designed.frm", "cmdAction(0)", "ForeColor"}).out, "ForeColor = &H80000008&\n");
+}
+
 // The control's own error, exit status 1, and no file written.
 TEST_F(PropertyCommandTest, ABadValueFailsWithTheControlsErrorAndWritesNothing)
 {
@@ -47,6 +130,7 @@ TEST_F(PropertyCommandTest, ABadValueFailsWithTheControlsErrorAndWritesNothing)
     const Case cases[] = {
         {{"cmdAction(0)", "DELTA=99999"}, "error 6: Overflow"},
         {{"cmdAction(0)", "DELTA=abc"}, "error 13: Type mismatch"},
+        {{"cmdAction(0)", "MousePointer=16"}, "error 380: Invalid property value"},
         {{"cmdAction(0)", "Caption=ok", "Nonsense=1"}, "error 438"},
         {{"cmdAction(5)", "Caption=x"}, "no control cmdAction(5)"},
         {{"sbrStatus", "Caption=x"}, "MSComctlLib.StatusBar"},

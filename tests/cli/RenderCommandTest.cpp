@@ -97,10 +97,45 @@ TEST_F(RenderCommand, WrongUseAndFailuresWriteNothing)
         EXPECT_EQ(r.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
     }
+    // said once, not "cannot read missing.frm: Cannot read missing.frm"
+    EXPECT_EQ(run({"render", "missing.frm", "-o", "out.png"}).err.count("missing.frm"), 1);
     EXPECT_EQ(files(), QStringList({"broken.frm", "frmRender.frm", "oddly.png"}));
     QFile odd(path("oddly.png"));
     ASSERT_TRUE(odd.open(QIODevice::ReadOnly));
     EXPECT_TRUE(odd.readAll().startsWith("VERSION 5.00"));
+}
+
+// Blocks nested beyond any real form are refused at their line by every
+// command that reads forms, instead of exhausting the stack.
+TEST_F(RenderCommand, NestingBeyondTheLimitIsRefusedAtItsLine)
+{
+    const auto nested = [this](const QString& name, int depth) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("VERSION 5.00\r\nBegin VB.Form frmDeep\r\n");
+        for (int i = 0; i < depth; ++i)
+            file.write(QStringLiteral("Begin VB.PictureBox pic%1\r\n").arg(i).toLatin1());
+        for (int i = 0; i <= depth; ++i)
+            file.write("End\r\n");
+    };
+    nested("deep.frm", 100000);
+    nested("limit.frm", 100);
+    nested("over.frm", 101);
+    const QStringList commands[] = {
+        {"render", "deep.frm", "-o", "deep.png"},
+        {"get", "deep.frm", "pic0", "Left"},
+        {"set", "deep.frm", "pic0", "Left=1", "-o", "out.frm"},
+        {"render", "over.frm", "-o", "over.png"},
+    };
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        const testcli::CliRun r = run(command);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains("line 103: controls nested more than 100 deep")) << r.err.toStdString();
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(run({"render", "limit.frm", "-o", "limit.png"}).status, 0);
+    EXPECT_EQ(files(), QStringList({"deep.frm", "limit.frm", "limit.png", "over.frm"}));
 }
 
 } // namespace

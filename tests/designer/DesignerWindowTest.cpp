@@ -13,6 +13,7 @@
 #include "platform/Seam.h"
 #include "support/Files.h"
 #include <QDir>
+#include <QPaintEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +118,74 @@ TEST_F(Designer, ThePropertiesListEditsByNameReportsRefusalsAndSavesOnlyThatLine
     QByteArray expected = before;
     expected.replace("\"&Load\"", "\"&Open\"");
     EXPECT_EQ(testfiles::contentOf(path("designed.frm")), expected);
+}
+
+// A place edit is an edit like any other: the title says so, closing asks,
+// and saving writes it.
+TEST_F(Designer, PlaceEditsInTheListMarkTheFormChangedAndAreSaved)
+{
+    const QByteArray before = testfiles::contentOf(path("designed.frm"));
+    {
+        DesignerWindow w(path("designed.frm"));
+        w.show();
+        w.overlay().select({named(w, "cmdAction", 1)});
+        QTableWidget* table = w.properties().table();
+        table->item(rowOf(w, "Left"), 1)->setText("2400");
+        EXPECT_TRUE(w.isModified());
+        EXPECT_TRUE(w.windowTitle().contains(" *")) << w.windowTitle().toStdString();
+        boxes.answers = {host::vbmsg::Cancel};
+        EXPECT_FALSE(w.close());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return table->item(rowOf(w, "Left"), 1)->text() == "2400"; }));
+        table->item(rowOf(w, "Tag"), 1)->setText("kept");
+        table->item(rowOf(w, "Visible"), 1)->setText("False");
+        EXPECT_TRUE(named(w, "cmdAction", 1)->widget()->isVisible()); // hidden when it runs only
+        ASSERT_TRUE(w.Save());
+        EXPECT_FALSE(w.windowTitle().contains(" *"));
+    }
+    QByteArray expected = before;
+    expected.replace(
+        "Left            =   1560\r\n         TabIndex        =   2\r\n",
+        "Left            =   2400\r\n         TabIndex        =   2\r\n         Tag             =   \"kept\"\r\n");
+    expected.replace(
+        "Top             =   30\r\n         Width           =   1335\r\n         _ExtentX        =   2355\r\n"
+        "         _ExtentY        =   661\r\n         ForeColor       =   -2147483640\r\n         Caption         =   "
+        "\"&Save\"",
+        "Top             =   30\r\n         Visible         =   0   'False\r\n         Width           =   1335\r\n"
+        "         _ExtentX        =   2355\r\n         _ExtentY        =   661\r\n         ForeColor       =   "
+        "-2147483640\r\n         Caption         =   \"&Save\"");
+    EXPECT_EQ(testfiles::contentOf(path("designed.frm")), expected);
+}
+
+namespace {
+
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+// The grab handles stand out of the control: after a move, the glass is
+// repainted where they stood, so that none is left behind.
+TEST_F(Designer, MovingASelectedControlTakesItsOldHandlesAway)
+{
+    DesignerWindow w(path("designed.frm"));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    host::Control* save = named(w, "cmdAction", 1);
+    w.overlay().select({save});
+    const QWidget* face = save->widget();
+    const QRect handles = QRect(face->mapTo(&w.document().form(), QPoint(0, 0)), face->size()).adjusted(-3, -3, 3, 3);
+    QCoreApplication::processEvents();
+    PaintedRegion painted;
+    w.overlay().installEventFilter(&painted);
+    w.properties().table()->item(rowOf(w, "Top"), 1)->setText("900");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return painted.region.contains(handles); }));
 }
 
 TEST_F(Designer, ClosingWithUnsavedChangesAsksFirst)

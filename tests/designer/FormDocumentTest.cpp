@@ -131,6 +131,65 @@ TEST_F(Designing, OneChangedPropertyChangesExactlyThatControlsLine)
     }
 }
 
+// The place and every other property the host adds to a control are saved
+// as well: a line the file holds keeps its form and only its value changes,
+// a new one joins the others in the file's order, one back at its default
+// goes, and an unchanged value changes nothing.
+TEST_F(Designing, ExtenderEditsAreSavedInTheFilesOwnLines)
+{
+    struct Case {
+        const char* property;
+        host::Variant value;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"Left", 2400, "Left            =   120\r\n         TabIndex        =   1\r\n",
+         "Left            =   2400\r\n         TabIndex        =   1\r\n"},
+        {"Width", 1500.5, "Width           =   1335\r\n         _ExtentX        =   2355",
+         "Width           =   1500.5\r\n         _ExtentX        =   2647"},
+        {"Visible", false,
+         "Top             =   30\r\n         Width           =   1335\r\n         _ExtentX        =   2355",
+         "Top             =   30\r\n         Visible         =   0   'False\r\n         Width           =   1335\r\n   "
+         "      _ExtentX        =   2355"},
+        {"TabStop", false, "TabIndex        =   1\r\n",
+         "TabIndex        =   1\r\n         TabStop         =   0   'False\r\n"},
+        {"Tag", "x", "TabIndex        =   1\r\n", "TabIndex        =   1\r\n         Tag             =   \"x\"\r\n"},
+        {"Top", 30, "", ""},
+        {"Enabled", true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        FormDocument doc(path("designed.frm"));
+        auto* button = dynamic_cast<controls::LumButton*>(doc.create("cmdAction", 0));
+        ASSERT_TRUE(button);
+        button->lateSet(c.property, c.value);
+        EXPECT_FALSE(button->changedProperties().isEmpty());
+        QString expected = doc.text();
+        if (*c.from) {
+            // in the block of cmdAction(0), the second button
+            const qsizetype at = expected.indexOf(c.from, expected.indexOf("Index           =   0"));
+            ASSERT_GE(at, 0);
+            expected.replace(at, qsizetype(strlen(c.from)), c.to);
+        }
+        EXPECT_EQ(doc.textWith({button}), expected);
+    }
+
+    // Two edits at once, and one back to the default removes its line.
+    FormDocument doc(path("designed.frm"));
+    auto* button = dynamic_cast<controls::LumButton*>(doc.create("cmdAction", 0));
+    button->lateSet("Visible", false);
+    button->lateSet("Tag", "t");
+    ASSERT_EQ(doc.save({button}, path("designed.frm")), "");
+    button->clearChanged();
+    button->lateSet("Visible", true);
+    const QString saved = doc.text();
+    EXPECT_TRUE(saved.contains("Tag             =   \"t\"\r\n         Top ")) << saved.toStdString();
+    QString expected = saved;
+    expected.remove("         Visible         =   0   'False\r\n");
+    EXPECT_EQ(doc.textWith({button}), expected);
+}
+
 TEST_F(Designing, SavingWritesTheFileAtomicallyAndLineBreaksGoToTheCompanion)
 {
     const QByteArray before = testfiles::contentOf(path("designed.frm"));
@@ -143,9 +202,11 @@ TEST_F(Designing, SavingWritesTheFileAtomicallyAndLineBreaksGoToTheCompanion)
     }
     EXPECT_EQ(testfiles::contentOf(path("designed.frm")), before);
     const QString saved = host::TextFile::read(path("out.frm")).text;
-    EXPECT_TRUE(saved.contains("Caption         =   $\"designed.frx\":0000\r\n")) << saved.toStdString();
+    // The companion is the saved form's own, named after it.
+    EXPECT_TRUE(saved.contains("Caption         =   $\"out.frx\":0000\r\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("BeginProperty Font {0BE35203")) << saved.toStdString();
-    const QByteArray frx = testfiles::contentOf(path("designed.frx"));
+    EXPECT_FALSE(QFile::exists(path("designed.frx")));
+    const QByteArray frx = testfiles::contentOf(path("out.frx"));
     EXPECT_EQ(frx, QByteArray("\x09\0\0\0two\rlines", 13));
 
     FormDocument again(path("out.frm"));

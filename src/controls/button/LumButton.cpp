@@ -143,6 +143,9 @@ std::int16_t LumButton::MousePointer() const
 
 void LumButton::setMousePointer(std::int16_t New_MousePointer)
 {
+    // Only what the Button page's list offers.
+    if (!host::isMousePointer(New_MousePointer))
+        throw host::VbError::invalidPropertyValue();
     change(u"MousePointer"_s, [&] { picButton->setMousePointer(New_MousePointer); });
 }
 

@@ -2,6 +2,7 @@
 #include "host/forms/AlignedControls.h"
 #include "host/forms/Container.h"
 #include "host/forms/Form.h"
+#include <QScopedValueRollback>
 #include <QVariant>
 
 namespace host {
@@ -198,6 +199,8 @@ bool Control::isExtenderKey(const QString& key)
 
 void Control::applyExtender(const PropertyBag& entries)
 {
+    // What a definition holds is no edit.
+    const QScopedValueRollback quiet(mApplyingEntries, true);
     for (const auto& [key, value] : entries.entries()) {
         if (!isExtenderKey(key) || key.compare("Index", Qt::CaseInsensitive) == 0)
             continue;
@@ -211,49 +214,52 @@ void Control::applyExtender(const PropertyBag& entries)
 const PropertyTableBase* Control::extenderTable()
 {
     using R = PropertyRow<Control>;
+    // Every setter tells the control which entry it changed, so that an edit
+    // of the place or of any other extender property is saved like the
+    // control's own.
+    const auto row = [](const char* name, R::Getter get, R::Setter set) {
+        return R{name, {}, std::move(get), [name, set = std::move(set)](Control& c, const Variant& v) {
+                     set(c, v);
+                     if (!c.mApplyingEntries)
+                         c.extenderChanged(QString::fromLatin1(name));
+                 }};
+    };
     static const PropertyTable<Control> table{
         R{"Name", {}, [](const Control& c) { return Variant(c.Name()); }, {}},
         R{"Index", {}, [](const Control& c) { return Variant(c.Index()); }, {}},
-        R{"Left",
-          {},
-          [](const Control& c) { return Variant(c.Left()); },
-          [](Control& c, const Variant& v) { c.setLeft(v.toDouble()); }},
-        R{"Top",
-          {},
-          [](const Control& c) { return Variant(c.Top()); },
-          [](Control& c, const Variant& v) { c.setTop(v.toDouble()); }},
-        R{"Width",
-          {},
-          [](const Control& c) { return Variant(c.Width()); },
-          [](Control& c, const Variant& v) { c.setWidth(v.toDouble()); }},
-        R{"Height",
-          {},
-          [](const Control& c) { return Variant(c.Height()); },
-          [](Control& c, const Variant& v) { c.setHeight(v.toDouble()); }},
-        R{"Visible",
-          {},
-          [](const Control& c) { return Variant(c.Visible()); },
-          [](Control& c, const Variant& v) { c.setVisible(v.toBool()); }},
-        R{"Enabled",
-          {},
-          [](const Control& c) { return Variant(c.Enabled()); },
-          [](Control& c, const Variant& v) { c.setEnabled(v.toBool()); }},
-        R{"TabIndex",
-          {},
-          [](const Control& c) { return Variant(c.TabIndex()); },
-          [](Control& c, const Variant& v) { c.setTabIndex(v.toInt16()); }},
-        R{"ToolTipText",
-          {},
-          [](const Control& c) { return Variant(c.ToolTipText()); },
-          [](Control& c, const Variant& v) { c.setToolTipText(v.toString()); }},
-        R{"Tag",
-          {},
-          [](const Control& c) { return Variant(c.Tag()); },
-          [](Control& c, const Variant& v) { c.setTag(v.toString()); }},
-        R{"Align",
-          {},
-          [](const Control& c) { return Variant(c.Align()); },
-          [](Control& c, const Variant& v) { c.setAlign(v.toInt16()); }},
+        row(
+            "Left", [](const Control& c) { return Variant(c.Left()); },
+            [](Control& c, const Variant& v) { c.setLeft(v.toDouble()); }),
+        row(
+            "Top", [](const Control& c) { return Variant(c.Top()); },
+            [](Control& c, const Variant& v) { c.setTop(v.toDouble()); }),
+        row(
+            "Width", [](const Control& c) { return Variant(c.Width()); },
+            [](Control& c, const Variant& v) { c.setWidth(v.toDouble()); }),
+        row(
+            "Height", [](const Control& c) { return Variant(c.Height()); },
+            [](Control& c, const Variant& v) { c.setHeight(v.toDouble()); }),
+        row(
+            "Visible", [](const Control& c) { return Variant(c.Visible()); },
+            [](Control& c, const Variant& v) { c.setVisible(v.toBool()); }),
+        row(
+            "Enabled", [](const Control& c) { return Variant(c.Enabled()); },
+            [](Control& c, const Variant& v) { c.setEnabled(v.toBool()); }),
+        row(
+            "TabIndex", [](const Control& c) { return Variant(c.TabIndex()); },
+            [](Control& c, const Variant& v) { c.setTabIndex(v.toInt16()); }),
+        row(
+            "TabStop", [](const Control& c) { return Variant(c.TabStop()); },
+            [](Control& c, const Variant& v) { c.setTabStop(v.toBool()); }),
+        row(
+            "ToolTipText", [](const Control& c) { return Variant(c.ToolTipText()); },
+            [](Control& c, const Variant& v) { c.setToolTipText(v.toString()); }),
+        row(
+            "Tag", [](const Control& c) { return Variant(c.Tag()); },
+            [](Control& c, const Variant& v) { c.setTag(v.toString()); }),
+        row(
+            "Align", [](const Control& c) { return Variant(c.Align()); },
+            [](Control& c, const Variant& v) { c.setAlign(v.toInt16()); }),
     };
     return &table;
 }

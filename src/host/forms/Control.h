@@ -54,6 +54,8 @@ public:
     virtual void setEnabled(bool enabled);
     int TabIndex() const { return mTabIndex; }
     void setTabIndex(int i) { mTabIndex = i; }
+    bool TabStop() const { return mTabStop; }
+    void setTabStop(bool stop) { mTabStop = stop; }
     virtual QString ToolTipText() const;
     virtual void setToolTipText(const QString& text);
     QString Tag() const { return mTag; }
@@ -79,6 +81,10 @@ public:
     const PropertyTableBase* propertyTable() const override { return extenderTable(); }
 
 protected:
+    // A property of the extender was set by name (the designer's list, a
+    // property command, the loader): a control that remembers its edits
+    // marks the entry changed.
+    virtual void extenderChanged(const QString& name) { (void)name; }
     // Subclasses call this once their widget exists.
     void attachWidget(QWidget* widget);
     // Re-applies the stored place after the widget changed (a text box that
@@ -98,6 +104,8 @@ private:
     bool mVisible = true;
     int mAlign = 0;
     int mTabIndex = 0;
+    bool mTabStop = true;
+    bool mApplyingEntries = false;
     QString mTag;
     QString mToolTip;
 };

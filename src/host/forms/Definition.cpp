@@ -215,8 +215,11 @@ QStringList headerWords(const QString& line, int lineNumber)
     return words;
 }
 
-Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& header)
+Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& header, int depth = 0)
 {
+    if (depth > DefinitionReader::kMaxNesting)
+        throw syntaxError(c.lineNumber(),
+                          QStringLiteral("controls nested more than %1 deep").arg(DefinitionReader::kMaxNesting));
     const QStringList words = headerWords(header, c.lineNumber());
     if (words.size() < 3)
         throw syntaxError(c.lineNumber(), QStringLiteral("expected Begin Class Name"));
@@ -248,7 +251,7 @@ Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& 
             continue;
         }
         if (line.startsWith(QLatin1String("Begin "))) {
-            def.children.push_back(parseBlock(reader, c, line));
+            def.children.push_back(parseBlock(reader, c, line, depth + 1));
             continue;
         }
         parseKeyValue(reader, line, c.lineNumber(), def.properties);

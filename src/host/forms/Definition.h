@@ -51,6 +51,11 @@ public:
     { }
     Definition parse(const QString& text) const; // VbError with the line number on bad syntax
 
+    // How deep blocks may nest below the form's own. Real forms stay far
+    // below it; anything deeper is refused at its line, before the
+    // readers and loaders that walk the blocks recursively ever see it.
+    static constexpr int kMaxNesting = 100;
+
     // One value as it stands right of "=" (comment included).
     Variant parseValue(const QString& text) const;
 

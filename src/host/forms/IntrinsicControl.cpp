@@ -54,15 +54,21 @@ const PropertyTableBase* IntrinsicControl::commonTable()
             R{"Font",
               {},
               [](const IntrinsicControl& c) { return Variant(c.Font()); },
-              [](IntrinsicControl& c, const Variant& v) { c.setFont(v.toFont()); }},
+              [](IntrinsicControl& c, const Variant& v) {
+                  c.setFont(v.toFont());
+              }}.in("Font", PropertyKind::Font),
             R{"BackColor",
               {},
               [](const IntrinsicControl& c) { return Variant(c.BackColor()); },
-              [](IntrinsicControl& c, const Variant& v) { c.setBackColor(v.toInt32()); }},
+              [](IntrinsicControl& c, const Variant& v) {
+                  c.setBackColor(v.toInt32());
+              }}.in("Appearance", PropertyKind::Color),
             R{"ForeColor",
               {},
               [](const IntrinsicControl& c) { return Variant(c.ForeColor()); },
-              [](IntrinsicControl& c, const Variant& v) { c.setForeColor(v.toInt32()); }},
+              [](IntrinsicControl& c, const Variant& v) {
+                  c.setForeColor(v.toInt32());
+              }}.in("Appearance", PropertyKind::Color),
         },
         Control::extenderTable()};
     return &table;

@@ -123,6 +123,9 @@ public:
 signals:
     void propertyChanged(const QString& entry);
 
+protected:
+    void extenderChanged(const QString& name) override { PropertyChanged(name); }
+
 private:
     QString entryOf(const QString& property) const;
     friend class UserControlSurface;

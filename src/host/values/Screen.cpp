@@ -85,4 +85,9 @@ Qt::CursorShape cursorShapeFor(int p)
     }
 }
 
+bool isMousePointer(int p)
+{
+    return (p >= 0 && p <= 15) || p == 99;
+}
+
 } // namespace host

@@ -22,5 +22,7 @@ public:
 
 // The host's standard mouse pointer numbers as Qt cursors (0 and 99 have none).
 Qt::CursorShape cursorShapeFor(int mousePointer);
+// Whether a number is one of them: 0 to 15, or 99 for the control's own icon.
+bool isMousePointer(int mousePointer);
 
 } // namespace host
