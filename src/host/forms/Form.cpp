@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 #include <cmath>
 
 namespace host {
@@ -278,13 +279,17 @@ void Form::Load()
     emit Loaded();
 }
 
-void Form::Show(int modal)
+void Form::Show(int modal, QWidget* owner)
 {
     Load();
     if (!mLoaded)
         return;
     if (modal == vb::Modal)
         setWindowModality(Qt::ApplicationModal);
+    if (!owner && modal == vb::Modal)
+        owner = QApplication::activeWindow();
+    if (owner && owner->window() != this)
+        belongTo(owner->window());
     show();
     dispatchResize();
     if (modal != vb::Modal)
@@ -295,6 +300,15 @@ void Form::Show(int modal)
     loop.exec();
     if (alive)
         mModalLoop = nullptr;
+}
+
+void Form::belongTo(QWidget* owner)
+{
+    if (!owner->windowHandle())
+        owner->winId();
+    if (!windowHandle())
+        create();
+    windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void Form::Hide()
