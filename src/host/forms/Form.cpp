@@ -1,5 +1,6 @@
 #include "host/forms/Form.h"
 #include "host/forms/AlignedControls.h"
+#include "host/forms/FormAccessible.h"
 #include "host/forms/FormLoader.h"
 #include "host/forms/UserControl.h"
 #include "host/values/Colors.h"
@@ -19,6 +20,7 @@ Form::Form(QString definition, QWidget* parent)
     : QWidget(parent, Qt::Window), mDefinitionPath(std::move(definition)),
       mFont(StdFont::create("MS Sans Serif", 8.25)), mBackColor(colors::ButtonFace)
 {
+    QAccessible::installFactory(&FormAccessible::create);
     setAttribute(Qt::WA_DeleteOnClose, false);
     QWidget::setFont(mFont->toQFont());
     setBackColor(mBackColor);
