@@ -8,6 +8,7 @@
 #include "dialogs/frmMsg.h"
 #include "host/files/TextFile.h"
 #include "host/forms/Events.h"
+#include "host/intrinsic/Label.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
 #include "host/services/App.h"
@@ -18,6 +19,7 @@
 #include "host/values/VbError.h"
 #include <QDragEnterEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QShortcut>
 #include <memory>
@@ -31,7 +33,8 @@ enum Command { CmdLoad = 0, CmdSave = 1, CmdExit = 2, CmdProject = 3, CmdTune = 
 
 const QString kFormFilter = QStringLiteral("VB forms (*.frm)|*.frm");
 
-// Keys for the commands, beside the buttons, which stay mouse-only.
+// Keys for the commands, beside the buttons (which Tab reaches and Space
+// presses).
 struct CommandKey {
     QKeySequence keys;
     int command;
@@ -39,7 +42,8 @@ struct CommandKey {
 const CommandKey kCommandKeys[] = {
     {QKeySequence(Qt::CTRL | Qt::Key_O), CmdLoad}, {QKeySequence(Qt::CTRL | Qt::Key_P), CmdProject},
     {QKeySequence(Qt::CTRL | Qt::Key_T), CmdTune}, {QKeySequence(Qt::CTRL | Qt::Key_S), CmdSave},
-    {QKeySequence(Qt::Key_F1), CmdHelp},           {QKeySequence(Qt::CTRL | Qt::Key_Q), CmdExit},
+    {QKeySequence(Qt::Key_F1), CmdHelp},           {QKeySequence(Qt::CTRL | Qt::Key_I), CmdAbout},
+    {QKeySequence(Qt::CTRL | Qt::Key_Q), CmdExit},
 };
 
 // Left$(s, Len(s) - 3) & "frx": the companion of a form path.
@@ -121,7 +125,16 @@ void frmTuner::Form_Load()
     lumSplit()->AttachObjects(lstControls(), txtMsg());
     lumSplit()->setTileMode(1);
     new ControlListMenu(lstControls());
+    nameFields();
     lstControls()->SetFocus();
+}
+
+// Each label names the field beside it, so that a screen reader says "Form:"
+// on entering the path box.
+void frmTuner::nameFields()
+{
+    controlAs<host::Label>(QStringLiteral("lblForm"))->label()->setBuddy(txtForm()->widget());
+    controlAs<host::Label>(QStringLiteral("lblProject"))->label()->setBuddy(txtProject()->widget());
 }
 
 void frmTuner::AddShortcuts()
@@ -361,7 +374,7 @@ void frmTuner::ReportMissingProject()
     dialog->setsCaption(formtext::MissingProjectCaption());
     dialog->setYesNo(false);
     dialog->setFootNote(formtext::MissingProjectFootNote());
-    dialog->Show(host::vb::Modal);
+    dialog->Show(host::vb::Modal, this);
 }
 
 void frmTuner::ShowHelp()
@@ -372,7 +385,7 @@ void frmTuner::ShowHelp()
 void frmTuner::ShowAbout()
 {
     auto about = std::make_unique<dialogs::frmAbout>();
-    about->Show(host::vb::Modal);
+    about->Show(host::vb::Modal, this);
 }
 
 void frmTuner::dragEnterEvent(QDragEnterEvent* event)

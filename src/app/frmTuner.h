@@ -50,6 +50,7 @@ private:
     void ShowAbout();
     void ReportMissingProject();
     void AddShortcuts();
+    void nameFields();
 
     QString AskOpenFile(const QString& filter, const QString& title);
     QString AskSaveFile(const QString& filter, const QString& title);

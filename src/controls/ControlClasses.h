@@ -1,10 +1,13 @@
 #pragma once
 #include "controls/border/LumBorder.h"
 #include "controls/button/LumButton.h"
+#include "controls/button/LumButtonAccessible.h"
 #include "controls/commdlg/LumCommDlg.h"
 #include "controls/formpos/LumFormPos.h"
 #include "controls/panel/LumPanel.h"
+#include "controls/panel/LumPanelAccessible.h"
 #include "controls/splitter/LumSplitter.h"
+#include "controls/splitter/LumSplitterAccessible.h"
 #include "host/forms/ControlRegistry.h"
 #include <QStringList>
 #include <vector>
@@ -58,10 +61,14 @@ inline const ControlClass* findControlClass(const QString& name)
 }
 
 // Makes the program's own user controls known to the definition loader
-// under "Quorvel.<Class>": the program at start-up, and every layer above
-// the controls (dialogs, pages, designer) in its tests.
+// under "Quorvel.<Class>", and to assistive technology as what they are:
+// the program at start-up, and every layer above the controls (dialogs,
+// pages, designer) in its tests.
 inline void registerControlClasses()
 {
+    QAccessible::installFactory(&LumButtonAccessible::create);
+    QAccessible::installFactory(&LumPanelAccessible::create);
+    QAccessible::installFactory(&LumSplitterAccessible::create);
     for (const ControlClass& c : controlClasses())
         host::ControlRegistry::instance().add(c.hostName(), c.make);
 }

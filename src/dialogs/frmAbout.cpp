@@ -40,8 +40,11 @@ void frmAbout::Form_Load()
 {
     host::handleArrayEvent(*this, QStringLiteral("cmdAction"), "Click()",
                            [this](int index) { cmdAction_Click(index); });
-    // Esc closes the box as OK does; its buttons stay mouse-only.
+    // Esc closes the box as OK does; Alt+S starts System Info. Tab reaches
+    // both buttons and Space presses them.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { Unload(); });
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this), &QShortcut::activated, this,
+            [this] { StartSysInfo(); });
     controlAs<host::Label>("lblCopyRight")->setCaption(host::App::LegalCopyright());
     controlAs<host::Label>("lblProgramName")->setCaption(host::App::Title());
     controlAs<host::Label>("lblDescriotion")->setCaption(host::App::FileDescription());

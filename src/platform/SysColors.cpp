@@ -1,4 +1,5 @@
 #include "platform/SysColors.h"
+#include "platform/DesktopPalette.h"
 #include <array>
 
 namespace platform {
@@ -46,6 +47,9 @@ constexpr std::array<std::uint32_t, 31> kColors{
 
 std::uint32_t GetSysColor(int index)
 {
+    if (const std::optional<QPalette> desktop = DesktopPalette())
+        if (const std::optional<std::uint32_t> colour = PaletteSysColor(*desktop, index))
+            return *colour;
     return index >= 0 && index < int(kColors.size()) ? kColors[std::size_t(index)] : 0;
 }
 

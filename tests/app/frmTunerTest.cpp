@@ -1,11 +1,13 @@
 #include "app/frmTuner.h"
 #include "controls/ControlClasses.h"
+#include "dialogs/frmAbout.h"
 #include "dialogs/frmMsg.h"
 #include "host/files/SettingsStore.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
 #include "host/services/WindowHandle.h"
 #include "host/values/Screen.h"
+#include "platform/RegistryFile.h"
 #include "support/CommandButtons.h"
 #include "support/FailingFileCalls.h"
 #include "support/Files.h"
@@ -14,6 +16,7 @@
 #include "support/ScriptedCommDlg.h"
 #include "support/ScriptedMessageBoxes.h"
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -26,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -151,8 +155,10 @@ TEST_F(TunerTest, TuneWithoutProjectShowsTheMessageAndKeepsTicks)
     load();
     list()->setSelected(1, true);
     QString seenMessage, seenCaption, seenFoot;
+    QWindow* owner = nullptr;
     ModalDriver<dialogs::frmMsg> person([](dialogs::frmMsg& msg) { return !msg.control("tmrStart")->Enabled(); },
                                         [&](dialogs::frmMsg& msg) {
+                                            owner = msg.windowHandle()->transientParent();
                                             seenMessage = msg.Message();
                                             seenCaption = msg.sCaption();
                                             seenFoot = msg.FootNote();
@@ -163,6 +169,7 @@ TEST_F(TunerTest, TuneWithoutProjectShowsTheMessageAndKeepsTicks)
     EXPECT_EQ(seenMessage, "Please enter/select a project name!");
     EXPECT_EQ(seenCaption, "Error!");
     EXPECT_EQ(seenFoot, "VB Project has not been selected.");
+    EXPECT_EQ(owner, tuner.windowHandle()); // the window manager shows it as the window's dialog
     EXPECT_TRUE(list()->Selected(1));
     EXPECT_EQ(text("txtMsg")->Text(), before);
 }
@@ -467,6 +474,78 @@ TEST_F(TunerTest, KeysRunTheCommandsAndTheListTicksFromTheKeyboard)
     EXPECT_TRUE(text("txtMsg")->Text().startsWith("To correct a project name"));
     QTest::keyClick(&tuner, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(tuner.isLoaded());
+}
+
+// Ctrl+I opens the About box as the window's own dialog; there Alt+S starts
+// System Info (none is named here) and Esc closes it.
+TEST_F(TunerTest, TheAboutBoxAndSystemInfoOpenFromTheKeyboard)
+{
+    platform::RegistryFile registry{dir.filePath("none.reg")};
+    platform::ScopedSeam<platform::RegistryFile> registrySeam{registry};
+    tuner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tuner));
+    QWindow* owner = nullptr;
+    ModalDriver<dialogs::frmAbout> person([](dialogs::frmAbout& about) { return about.isActiveWindow(); },
+                                          [&](dialogs::frmAbout& about) {
+                                              owner = about.windowHandle()->transientParent();
+                                              QTest::keyClick(&about, Qt::Key_S, Qt::AltModifier);
+                                              QTest::keyClick(&about, Qt::Key_Escape);
+                                          });
+    QTest::keyClick(&tuner, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(person.acted());
+    EXPECT_EQ(owner, tuner.windowHandle());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, "System Information Is Unavailable At This Time");
+}
+
+namespace {
+
+// Every object below `iface` as "role name", depth first; objects hidden
+// from the screen are left out, as a screen reader leaves them.
+void describeTree(QAccessibleInterface* iface, QStringList& out)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        out << QStringLiteral("%1 %2").arg(int(child->role())).arg(child->text(QAccessible::Name));
+        describeTree(child, out);
+    }
+}
+
+QString node(QAccessible::Role role, const QString& name)
+{
+    return QStringLiteral("%1 %2").arg(int(role)).arg(name);
+}
+
+} // namespace
+
+TEST_F(TunerTest, AScreenReaderFindsEveryControlByRoleAndName)
+{
+    QStringList tree;
+    describeTree(QAccessible::queryAccessibleInterface(&tuner), tree);
+    const int panel = int(tree.indexOf(node(QAccessible::Pane, "")));
+    ASSERT_GE(panel, 0) << tree.join(" | ").toStdString();
+    // The tool bar's buttons in their order, inside the panel.
+    EXPECT_EQ(tree.mid(panel + 1, 5),
+              (QStringList{node(QAccessible::Button, "Tune"), node(QAccessible::Button, "Save"),
+                           node(QAccessible::Button, "Help"), node(QAccessible::Button, "About"),
+                           node(QAccessible::Button, "Exit")}));
+    for (const QString& expected : {node(QAccessible::StaticText, "Form:"), node(QAccessible::Button, "Load VB Form"),
+                                    node(QAccessible::StaticText, "Project:"),
+                                    node(QAccessible::Button, "Select VB Project"), node(QAccessible::Separator, "")})
+        EXPECT_TRUE(tree.contains(expected)) << expected.toStdString() << " in " << tree.join(" | ").toStdString();
+    for (const QString& part : {"LumPanel", "LumSplitter", "(must be behind its attached objects)"})
+        EXPECT_FALSE(tree.join("|").contains(part)) << part.toStdString();
+
+    // The labels name the boxes beside them.
+    for (const auto& [box, label] : {std::pair{"txtForm", "Form:"}, std::pair{"txtProject", "Project:"}}) {
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(text(box)->widget());
+        EXPECT_EQ(field->text(QAccessible::Name), label);
+        const auto labelled = field->relations(QAccessible::Label);
+        ASSERT_EQ(labelled.size(), 1) << box;
+        EXPECT_EQ(labelled.first().first->text(QAccessible::Name), label);
+    }
 }
 
 TEST_F(TunerTest, OpensCentredAtItsMinimumAndReopensWhereItWasClosed)

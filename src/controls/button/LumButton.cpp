@@ -1,7 +1,9 @@
 #include "controls/button/LumButton.h"
+#include "controls/button/FocusMark.h"
 #include "host/intrinsic/Image.h"
 #include "host/intrinsic/PictureBox.h"
 #include "host/intrinsic/Timer.h"
+#include "host/values/Colors.h"
 #include "host/values/Screen.h"
 #include "host/values/VbError.h"
 #include <QScopedValueRollback>
@@ -49,6 +51,7 @@ void LumButton::Initialize()
     connect(picButton, &host::PictureBox::KeyPress, this, &LumButton::picButton_KeyPress);
     connect(picButton, &host::PictureBox::KeyUp, this, &LumButton::picButton_KeyUp);
     connect(timCapture, &host::Timer::Tick, this, &LumButton::timCapture_Timer);
+    new FocusMark(picButton->widget(), [this] { return host::toQColor(ForeColor()); });
 
     mTwipsPerPixelX = std::int32_t(host::roundHalfEven(host::Screen::TwipsPerPixelX()));
     mTwipsPerPixelY = std::int32_t(host::roundHalfEven(host::Screen::TwipsPerPixelY()));

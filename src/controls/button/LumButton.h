@@ -152,6 +152,7 @@ private:
     std::int16_t mDelta = 0;
     QString mCaption;
     bool mMouseOver = false;
+    bool mKeyArmed = false; // Space or Enter went down on the face
     bool mReading = false;
     std::int32_t mTwipsPerPixelX = 0;
     std::int32_t mTwipsPerPixelY = 0;

@@ -13,6 +13,14 @@ platform::SystemCalls& calls()
     return platform::Seam<platform::SystemCalls>::current();
 }
 
+constexpr int kKeyReturn = 13;
+constexpr int kKeySpace = 32;
+
+bool pressesButton(int keyCode, int shift)
+{
+    return shift == 0 && (keyCode == kKeyReturn || keyCode == kKeySpace);
+}
+
 } // namespace
 
 void LumButton::AutoClick()
@@ -62,13 +70,22 @@ void LumButton::picButton_MouseUp(int, int, double, double)
 
 void LumButton::picButton_LostFocus()
 {
+    mKeyArmed = false;
     if (!mMouseOver)
         DrawUnSelected();
 }
 
+// Space or Enter on the focused button clicks it when the key comes up, as
+// a push button does. Only a key that went down here counts: the release
+// of a key that closed another window must not click whatever has the focus
+// next.
 void LumButton::picButton_KeyDown(int& keyCode, int shift)
 {
     emit KeyDown(std::int16_t(keyCode), std::int16_t(shift));
+    if (pressesButton(keyCode, shift) && !mKeyArmed) {
+        mKeyArmed = true;
+        DrawPressed();
+    }
 }
 
 void LumButton::picButton_KeyPress(int& keyAscii)
@@ -81,6 +98,11 @@ void LumButton::picButton_KeyPress(int& keyAscii)
 void LumButton::picButton_KeyUp(int& keyCode, int shift)
 {
     emit KeyUp(std::int16_t(keyCode), std::int16_t(shift));
+    if (!mKeyArmed || !pressesButton(keyCode, 0))
+        return;
+    mKeyArmed = false;
+    DrawUnSelected();
+    emit Click();
 }
 
 // The surface sees no movement once the mouse has gone elsewhere, so a tick

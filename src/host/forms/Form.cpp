@@ -1,5 +1,6 @@
 #include "host/forms/Form.h"
 #include "host/forms/AlignedControls.h"
+#include "host/forms/FormAccessible.h"
 #include "host/forms/FormLoader.h"
 #include "host/forms/UserControl.h"
 #include "host/values/Colors.h"
@@ -10,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 #include <cmath>
 
 namespace host {
@@ -18,6 +20,7 @@ Form::Form(QString definition, QWidget* parent)
     : QWidget(parent, Qt::Window), mDefinitionPath(std::move(definition)),
       mFont(StdFont::create("MS Sans Serif", 8.25)), mBackColor(colors::ButtonFace)
 {
+    QAccessible::installFactory(&FormAccessible::create);
     setAttribute(Qt::WA_DeleteOnClose, false);
     QWidget::setFont(mFont->toQFont());
     setBackColor(mBackColor);
@@ -278,13 +281,17 @@ void Form::Load()
     emit Loaded();
 }
 
-void Form::Show(int modal)
+void Form::Show(int modal, QWidget* owner)
 {
     Load();
     if (!mLoaded)
         return;
     if (modal == vb::Modal)
         setWindowModality(Qt::ApplicationModal);
+    if (!owner && modal == vb::Modal)
+        owner = QApplication::activeWindow();
+    if (owner && owner->window() != this)
+        belongTo(owner->window());
     show();
     dispatchResize();
     if (modal != vb::Modal)
@@ -295,6 +302,15 @@ void Form::Show(int modal)
     loop.exec();
     if (alive)
         mModalLoop = nullptr;
+}
+
+void Form::belongTo(QWidget* owner)
+{
+    if (!owner->windowHandle())
+        owner->winId();
+    if (!windowHandle())
+        create();
+    windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void Form::Hide()

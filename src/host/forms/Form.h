@@ -31,7 +31,10 @@ public:
     ~Form() override;
 
     void Load(); // create the controls, then the Load event; once until unloaded
-    void Show(int modal = vb::Modeless);
+    // Shown with an owner (or, when modal, over the active window), the form
+    // is that window's dialog to the window manager: kept above it and given
+    // no task-bar entry of its own.
+    void Show(int modal = vb::Modeless, QWidget* owner = nullptr);
     void Hide();
     bool Unload(); // false when a handler cancelled
     bool isLoaded() const { return mLoaded; }
@@ -120,6 +123,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void belongTo(QWidget* owner);
     void applyFormEntries(const PropertyBag& entries);
     void applyWindowFlags();
     bool sizable() const;

@@ -4,6 +4,7 @@
 #include "host/values/PropertyTable.h"
 #include "host/values/Screen.h"
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace host {
 
@@ -124,10 +125,18 @@ Control* UserControl::constituent(const QString& name, int index) const
     return nullptr;
 }
 
+bool UserControl::isConstituent(const Control* control) const
+{
+    const auto& children = childControls();
+    const auto end = children.begin() + std::ptrdiff_t(std::min(mConstituentCount, children.size()));
+    return std::find(children.begin(), end, control) != end;
+}
+
 void UserControl::initialize()
 {
     if (!constituentDefinition().isEmpty())
         FormLoader::loadConstituents(*this, constituentDefinition());
+    mConstituentCount = childControls().size();
     Initialize();
 }
 

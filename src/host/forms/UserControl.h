@@ -101,6 +101,9 @@ public:
     void clearChanged() { mChanged.clear(); }
 
     Control* constituent(const QString& name, int index = -1) const;
+    // Whether the control is one of the parts the control's own definition
+    // created, as opposed to one placed on it as a container.
+    bool isConstituent(const Control* control) const;
     template <class T>
     T* constituentAs(const QString& name, int index = -1) const
     {
@@ -130,6 +133,7 @@ private:
     QString entryOf(const QString& property) const;
     friend class UserControlSurface;
     AmbientProperties mAmbient;
+    std::size_t mConstituentCount = 0;
     QStringList mChanged;
     bool mTerminated = false;
     int mMousePointer = 0;

@@ -195,16 +195,36 @@ TEST_F(ButtonInput, AutoClickShowsThePressedLookForItsWaitThenClicksAndChangesNo
     EXPECT_EQ(events(), QStringList{"Click"});
 }
 
-TEST_F(ButtonInput, KeysRaiseKeyEventsButNeverClick)
+TEST_F(ButtonInput, SpaceAndEnterClickOnReleaseAfterTheKeyEvents)
 {
     surface->setFocus();
     QTest::keyClick(surface, Qt::Key_Return);
     QTest::keyClick(surface, Qt::Key_Space);
     QTest::keyClick(surface, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(surface, Qt::Key_A);
     EXPECT_EQ(events(),
-              (QStringList{"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0", "KeyDown 32 0", "KeyPress 32", "KeyUp 32 0",
-                           "KeyDown 17 2", "KeyDown 13 2", "KeyPress 13", "KeyUp 13 2", "KeyUp 17 0"}));
+              (QStringList{"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0", "Click", "KeyDown 32 0", "KeyPress 32",
+                           "KeyUp 32 0", "Click", "KeyDown 17 2", "KeyDown 13 2", "KeyPress 13", "KeyUp 13 2",
+                           "KeyUp 17 0", "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0"}));
     EXPECT_EQ(look(), "unselected");
+
+    QTest::keyPress(surface, Qt::Key_Space);
+    EXPECT_EQ(look(), "pressed");
+    QTest::keyRelease(surface, Qt::Key_Space);
+    EXPECT_EQ(look(), "unselected");
+}
+
+// A key that went down elsewhere (the Enter that closed a file dialog) and
+// comes up on the button after the focus moved there must not click it.
+TEST_F(ButtonInput, AKeyReleasedWithoutItsPressOrAfterLosingTheFocusDoesNotClick)
+{
+    surface->setFocus();
+    QTest::keyRelease(surface, Qt::Key_Return);
+    QTest::keyPress(surface, Qt::Key_Space);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(surface, &out);
+    QTest::keyRelease(surface, Qt::Key_Space);
+    EXPECT_FALSE(events().contains("Click"));
 }
 
 TEST_F(ButtonInput, LosingTheFocusRedrawsFlatOnlyWhenTheMouseIsElsewhere)
