@@ -40,14 +40,6 @@ QByteArray asBitmap(const QImage& image)
     return bytes;
 }
 
-// A reference to a record of a companion: "name.frx":
-const QRegularExpression& companionReference()
-{
-    static const QRegularExpression reference(QStringLiteral("\"([^\"\\\\/]+\\.frx)\":"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    return reference;
-}
-
 } // namespace
 
 FormDocument::FormDocument(QString path) : mPath(std::move(path))
@@ -128,10 +120,8 @@ QString FormDocument::hostClass(const QString& declared)
 
 QString FormDocument::frxName() const
 {
-    const QRegularExpression& reference = companionReference();
-    const QRegularExpressionMatch match = reference.match(mText);
-    if (match.hasMatch())
-        return match.captured(1);
+    if (const QString named = FrxFile::nameIn(mText); !named.isEmpty())
+        return named;
     const QString name = QFileInfo(mPath).fileName();
     return name.size() > 3 ? name.chopped(3) + QStringLiteral("frx") : name + QStringLiteral(".frx");
 }
@@ -478,7 +468,7 @@ QString FormDocument::companionNameOf(const QString& formPath)
 QString FormDocument::withCompanionNamed(const QString& text, const QString& frx) const
 {
     const QString from = frxName();
-    const QRegularExpression& reference = companionReference();
+    const QRegularExpression& reference = FrxFile::referencePattern();
     QString out;
     qsizetype at = 0;
     for (auto it = reference.globalMatch(text); it.hasNext();) {

@@ -74,11 +74,16 @@ qsizetype FrxFile::offsetOf(const QString& reference)
     return ok ? offset : -1;
 }
 
-QString FrxFile::nameIn(const QString& formText)
+const QRegularExpression& FrxFile::referencePattern()
 {
     static const QRegularExpression reference(QStringLiteral("\"([^\"\\\\/]+\\.frx)\":"),
                                               QRegularExpression::CaseInsensitiveOption);
-    return reference.match(formText).captured(1);
+    return reference;
+}
+
+QString FrxFile::nameIn(const QString& formText)
+{
+    return referencePattern().match(formText).captured(1);
 }
 
 } // namespace designer

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 #include <optional>
 
@@ -33,6 +34,9 @@ public:
     // The companion's file name the first reference of a form's text names;
     // empty when the text refers to none.
     static QString nameIn(const QString& formText);
+    // A reference to one of its records in a form's text, `"name.frx":`,
+    // with the name as its first capture.
+    static const QRegularExpression& referencePattern();
 
 private:
     QByteArray mBytes;
