@@ -23,6 +23,16 @@ add_custom_command(OUTPUT ${staged}/quorvel.1.gz
                    DEPENDS ${staged}/quorvel.1 VERBATIM)
 add_custom_target(quorvel_manpage ALL DEPENDS ${staged}/quorvel.1.gz)
 
+# Debian's changelog, from the same release notes as the metainfo's.
+set(QUORVEL_MAINTAINER "The Quorvel developers <maintainers@users.noreply.c-seed-1c84139f.example>")
+file(GLOB release_notes CONFIGURE_DEPENDS ${dist}/releases/*.txt)
+add_custom_command(OUTPUT ${staged}/changelog.gz
+                   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/debian-changelog.sh ${dist}/releases quorvel
+                           ${QUORVEL_MAINTAINER} > ${staged}/changelog
+                   COMMAND gzip -9nf ${staged}/changelog
+                   DEPENDS ${release_notes} ${CMAKE_CURRENT_LIST_DIR}/debian-changelog.sh VERBATIM)
+add_custom_target(quorvel_changelog ALL DEPENDS ${staged}/changelog.gz)
+
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quorvel_window RUNTIME DESTINATION ${QUORVEL_PARTS_DIR})
 install(TARGETS quorvel_command_line LIBRARY DESTINATION ${QUORVEL_PARTS_DIR})
@@ -40,6 +50,6 @@ foreach(size 16 22 24 32 48 64 128 256)
           RENAME ${QUORVEL_APP_ID}.png)
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvel RENAME copyright)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvel)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${staged}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvel)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

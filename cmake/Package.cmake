@@ -2,7 +2,7 @@
 # from the shared libraries the executable links.
 set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
-set(CPACK_PACKAGE_CONTACT "The Quorvel developers <maintainers@users.noreply.c-seed-1c84139f.example>")
+set(CPACK_PACKAGE_CONTACT ${QUORVEL_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "retarget the user controls of VB6 forms to another project")
 set(CPACK_PACKAGE_DESCRIPTION
     "Quorvel Form Tuner is a desktop tool for developers who keep Visual Basic 6

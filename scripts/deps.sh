@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick openbox poppler-utils
+  xvfb xauth xdotool imagemagick openbox x11-utils poppler-utils
   python3-pyatspi at-spi2-core dbus-daemon
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info

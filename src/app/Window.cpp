@@ -1,5 +1,6 @@
 #include "app/Window.h"
 #include "app/DisplayCheck.h"
+#include "app/ProgramIcon.h"
 #include "app/StartupProbe.h"
 #include "app/frmTuner.h"
 #include "controls/ControlClasses.h"
@@ -18,7 +19,9 @@ int runWindow(int argc, char** argv)
         application.emplace(argc, argv);
     }
     controls::registerControlClasses();
+    application->setWindowIcon(programIcon());
     frmTuner tuner;
+    tuner.setWindowIcon(application->windowIcon());
     QObject::connect(&tuner, &host::Form::Unloaded, &*application, &QCoreApplication::quit, Qt::QueuedConnection);
     tuner.Show();
     // The name's own bytes, not the locale's reading of them, so that any

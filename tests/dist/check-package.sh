@@ -83,6 +83,12 @@ completion="$share/bash-completion/completions/quorvel"
 bash -n "$completion" && pass "completion script parses" || fail "bash -n $completion"
 
 [ -s "$share/doc/quorvel/copyright" ] || fail "no copyright file"
+changelog="$share/doc/quorvel/changelog.gz"
+if zcat "$changelog" >"$scratch/changelog" && shown=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version 2>&1); then
+  [ "$shown" = "$version" ] && pass "changelog names $version first" || fail "the changelog's newest entry is '$shown', not $version"
+else
+  fail "dpkg-parsechangelog $changelog: $shown"
+fi
 
 "$(dirname "$0")/check-documented.sh" "$root/usr/bin/quorvel" "$man_page" "$completion" || failures=$((failures + 1))
 
