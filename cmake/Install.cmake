@@ -33,6 +33,15 @@ add_custom_command(OUTPUT ${staged}/changelog.gz
                    DEPENDS ${release_notes} ${CMAKE_CURRENT_LIST_DIR}/debian-changelog.sh VERBATIM)
 add_custom_target(quorvel_changelog ALL DEPENDS ${staged}/changelog.gz)
 
+# Each language's translations (translations/quorvel_LANG.ts, begun with
+# scripts/extract-translations.sh LANG) compiled to the .qm the windows load.
+file(GLOB translations CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/quorvel_*.ts)
+if(translations)
+  find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+  qt_add_lrelease(quorvel_window TS_FILES ${translations} QM_FILES_OUTPUT_VARIABLE qm_files)
+  install(FILES ${qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel/translations)
+endif()
+
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quorvel_window RUNTIME DESTINATION ${QUORVEL_PARTS_DIR})
 install(TARGETS quorvel_command_line LIBRARY DESTINATION ${QUORVEL_PARTS_DIR})

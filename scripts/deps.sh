@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick openbox x11-utils poppler-utils
-  python3-pyatspi at-spi2-core dbus-daemon
+  python3-pyatspi at-spi2-core dbus-daemon qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
   man-db groff-base bash-completion patch

@@ -1,6 +1,7 @@
 #include "host/services/Application.h"
 #include "host/services/App.h"
 #include "host/services/MessageBoxes.h"
+#include "host/services/Translations.h"
 #include "host/values/StdFont.h"
 #include "host/values/VbError.h"
 
@@ -20,6 +21,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // Lets the desktop show the installed icon and name for the windows.
     setDesktopFileName(App::DesktopId());
     installFontSubstitutes();
+    installTranslations(*this);
 }
 
 void guarded(const std::function<void()>& handler)
