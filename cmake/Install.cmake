@@ -37,8 +37,16 @@ add_custom_target(quorvel_changelog ALL DEPENDS ${staged}/changelog.gz)
 # scripts/extract-translations.sh LANG) compiled to the .qm the windows load.
 file(GLOB translations CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/quorvel_*.ts)
 if(translations)
-  find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
-  qt_add_lrelease(quorvel_window TS_FILES ${translations} QM_FILES_OUTPUT_VARIABLE qm_files)
+  find_program(QUORVEL_LRELEASE lrelease HINTS /usr/lib/qt6/bin REQUIRED)
+  set(qm_files)
+  foreach(ts IN LISTS translations)
+    get_filename_component(lang_file ${ts} NAME_WE)
+    add_custom_command(OUTPUT ${staged}/${lang_file}.qm
+                       COMMAND ${QUORVEL_LRELEASE} -silent ${ts} -qm ${staged}/${lang_file}.qm
+                       DEPENDS ${ts} VERBATIM)
+    list(APPEND qm_files ${staged}/${lang_file}.qm)
+  endforeach()
+  add_custom_target(quorvel_translations ALL DEPENDS ${qm_files})
   install(FILES ${qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel/translations)
 endif()
 

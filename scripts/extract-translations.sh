@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 if [ ! -x "$lupdate" ]; then
   [ "$(id -u)" -eq 0 ] || { echo "extract-translations: lupdate is missing; run as root to install qt6-l10n-tools" >&2; exit 1; }
-  apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends qt6-l10n-tools >/dev/null
+  apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends qt6-l10n-tools >/dev/null || exit 1
 fi
 mkdir -p translations
 targets=(translations/quorvel.ts)
