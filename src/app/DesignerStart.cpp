@@ -1,28 +1,30 @@
 #include "app/DesignerStart.h"
+#include "app/DisplayCheck.h"
+#include "cli/PlainText.h"
 #include "controls/ControlClasses.h"
 #include "designer/DesignerWindow.h"
 #include "host/services/Application.h"
 #include "host/values/VbError.h"
 #include <QTextStream>
+#include <optional>
 
 namespace app {
 
-int runDesigner(int argc, char** argv)
+int runDesigner(int argc, char** argv, const QString& form)
 {
-    host::Application application(argc, argv);
-    controls::registerControlClasses();
-    const QStringList args = QCoreApplication::arguments();
-    QTextStream err(stderr);
-    if (args.size() != 3) {
-        err << "Usage: quorvel design FORM.frm\n";
-        return 64;
+    std::optional<host::Application> application;
+    {
+        DisplayCheck check;
+        application.emplace(argc, argv);
     }
+    controls::registerControlClasses();
+    QTextStream err(stderr);
     try {
-        designer::DesignerWindow window(args.at(2));
+        designer::DesignerWindow window(form);
         window.show();
-        return application.exec();
+        return application->exec();
     } catch (const host::VbError& e) {
-        err << "quorvel: " << e.description() << '\n';
+        cli::WriteError(err, e.description());
         return 1;
     }
 }

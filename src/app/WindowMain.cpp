@@ -1,6 +1,8 @@
 #include "app/DesignerStart.h"
+#include "app/MessageFilter.h"
 #include "app/Window.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandOptions.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -19,14 +21,27 @@ int runControlCommand(int argc, char** argv)
     return cli::CommandLine(out, err).run(cli::CommandLine::arguments(argc, argv));
 }
 
+// The designer's line is read before any display is asked for, so that
+// its help and its usage errors need none.
+int runDesign(int argc, char** argv)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const cli::CommandOptions options = cli::CommandOptions::parse(cli::CommandLine::arguments(argc, argv));
+    if (const std::optional<int> answered = cli::CommandLine(out, err).answer(options))
+        return *answered;
+    return app::runDesigner(argc, argv, options.files.first());
+}
+
 } // namespace
 
 // The window's program (see launch/Launcher.h): started by quorvel with
 // its own command line.
 int main(int argc, char** argv)
 {
+    app::filterDeveloperMessages();
     if (argc > 1 && qstrcmp(argv[1], "design") == 0)
-        return app::runDesigner(argc, argv);
+        return runDesign(argc, argv);
     if (argc > 1 && (qstrcmp(argv[1], "set") == 0 || qstrcmp(argv[1], "get") == 0 || qstrcmp(argv[1], "render") == 0))
         return runControlCommand(argc, argv);
     return app::runWindow(argc, argv);

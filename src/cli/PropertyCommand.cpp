@@ -51,51 +51,22 @@ QString companionClash(const designer::FormDocument& document, const QString& ta
 
 PropertyCommand::PropertyCommand(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
-PropertyCommand::Request PropertyCommand::parse(const QStringList& arguments, bool setting)
+// What the table's check leaves: the control's name and index.
+PropertyCommand::Request PropertyCommand::parse(const CommandOptions& options)
 {
     Request r;
-    QStringList positional;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (setting && (a == u"-o" || a == u"--output")) {
-            if (++i >= arguments.size())
-                r.error = QStringLiteral("%1 needs a file name").arg(a);
-            else
-                r.output = arguments[i];
-        } else if (setting && a.startsWith(QLatin1String("--output="))) {
-            r.output = a.mid(9);
-        } else if (setting && a == u"--in-place") {
-            r.inPlace = true;
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            r.error = QStringLiteral("unknown option %1").arg(a);
-        } else {
-            positional << a;
-        }
-    }
-    if (!r.error.isEmpty())
-        return r;
-    if (positional.size() < 2)
-        return r.error = QStringLiteral("a form file and a control name are needed"), r;
-    r.form = positional[0];
+    r.form = options.files[0];
+    const QString& named = options.files[1];
     // A name as the form's own language takes it: letters of any alphabet.
-    static const QRegularExpression named(QStringLiteral("^([\\p{L}_][\\p{L}\\p{N}_]*)(?:\\((\\d+)\\))?$"));
-    const QRegularExpressionMatch m = named.match(positional[1]);
+    static const QRegularExpression pattern(QStringLiteral("^([\\p{L}_][\\p{L}\\p{N}_]*)(?:\\((\\d+)\\))?$"));
+    const QRegularExpressionMatch m = pattern.match(named);
     if (!m.hasMatch())
-        return r.error = QStringLiteral("%1 is no control name").arg(positional[1]), r;
+        return r.error = QStringLiteral("%1 is no control name").arg(named), r;
     r.control = m.captured(1);
     r.index = m.captured(2).isEmpty() ? -1 : controlIndex(m.captured(2));
     if (r.index == kBadIndex)
-        return r.error = QStringLiteral("%1: an index runs from 0 to 32767").arg(positional[1]), r;
-    r.items = positional.mid(2);
-    if (setting) {
-        if (r.items.isEmpty())
-            r.error = QStringLiteral("nothing to set: give PROP=VALUE");
-        for (const QString& item : r.items)
-            if (item.indexOf(u'=') <= 0)
-                r.error = QStringLiteral("%1 is no PROP=VALUE").arg(item);
-        if (r.output.isEmpty() == !r.inPlace)
-            r.error = QStringLiteral("give either -o OUT.frm or --in-place");
-    }
+        return r.error = QStringLiteral("%1: an index runs from 0 to 32767").arg(named), r;
+    r.items = options.files.mid(2);
     return r;
 }
 
@@ -109,25 +80,27 @@ int PropertyCommand::fail(const QString& message)
 int PropertyCommand::usageError(const QString& message)
 {
     WriteError(mErr, message);
-    mErr << "Try 'quorvel --help' for more information.\n";
+    mErr << "Try 'quorvel " << mCommand << " --help' for more information.\n";
     mErr.flush();
     return CommandLine::Usage;
 }
 
-int PropertyCommand::set(const QStringList& arguments)
+int PropertyCommand::set(const CommandOptions& options)
 {
-    const Request r = parse(arguments, true);
+    mCommand = QStringLiteral("set");
+    const Request r = parse(options);
+    const QString target = options.inPlace ? r.form : *options.output;
     if (!r.error.isEmpty())
         return usageError(r.error);
     controls::registerControlClasses();
     try {
         designer::FormDocument document(r.form);
-        if (const QString clash = companionClash(document, r.inPlace ? r.form : r.output); !clash.isEmpty())
+        if (const QString clash = companionClash(document, target); !clash.isEmpty())
             return fail(clash);
         auto* control = dynamic_cast<host::UserControl*>(document.create(r.control, r.index));
         if (!control)
             return fail(QStringLiteral("%1 is a built-in control; only the program's own controls are set here")
-                            .arg(arguments.value(1)));
+                            .arg(options.files[1]));
         for (const QString& item : r.items) {
             const QString property = item.section(u'=', 0, 0).trimmed();
             try {
@@ -136,18 +109,19 @@ int PropertyCommand::set(const QStringList& arguments)
                 return fail(QStringLiteral("cannot set %1: %2; nothing written").arg(property, errorText(e)));
             }
         }
-        const QString error = document.save({control}, r.inPlace ? r.form : r.output);
+        const QString error = document.save({control}, target);
         if (!error.isEmpty())
-            return fail(QStringLiteral("cannot write %1: %2").arg(r.inPlace ? r.form : r.output, error));
+            return fail(QStringLiteral("cannot write %1: %2").arg(target, error));
     } catch (const host::VbError& e) {
         return fail(e.description());
     }
     return CommandLine::Ok;
 }
 
-int PropertyCommand::get(const QStringList& arguments)
+int PropertyCommand::get(const CommandOptions& options)
 {
-    const Request r = parse(arguments, false);
+    mCommand = QStringLiteral("get");
+    const Request r = parse(options);
     if (!r.error.isEmpty())
         return usageError(r.error);
     controls::registerControlClasses();

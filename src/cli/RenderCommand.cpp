@@ -34,33 +34,15 @@ int RenderCommand::fail(const QString& message)
 int RenderCommand::usageError(const QString& message)
 {
     WriteError(mErr, message);
-    mErr << "Usage:\n" << usage();
+    mErr << "Try 'quorvel render --help' for more information.\n";
     mErr.flush();
     return Usage;
 }
 
-int RenderCommand::run(const QStringList& arguments)
+int RenderCommand::run(const CommandOptions& options)
 {
-    QString form;
-    QString output;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == u"-o" || a == u"--output") {
-            if (i + 1 == arguments.size())
-                return usageError(QStringLiteral("option %1 needs a value").arg(a));
-            output = arguments[++i];
-        } else if (a.startsWith(u"--output=")) {
-            output = a.mid(9);
-        } else if (a.startsWith(u'-') && a != u"-") {
-            return usageError(QStringLiteral("render has no option %1").arg(a));
-        } else if (form.isEmpty()) {
-            form = a;
-        } else {
-            return usageError(QStringLiteral("render draws one form; %1 is one too many").arg(a));
-        }
-    }
-    if (form.isEmpty() || output.isEmpty())
-        return usageError(QStringLiteral("render needs a form and -o OUT.png or OUT.pdf"));
+    const QString& form = options.files[0];
+    const QString& output = *options.output;
     const QString kind = QFileInfo(output).suffix().toLower();
     if (kind != u"png" && kind != u"pdf")
         return usageError(QStringLiteral("%1: the picture is a .png or a .pdf").arg(output));

@@ -134,7 +134,9 @@ TEST_F(CommandLineSafetyTest, ALineOfCountlessBeginsIsRefusedBeforeAnythingIsWri
           QStringList{"tune", "begins.frm", "--project", "N", "--all", "-o", "out.frm"}}) {
         const testcli::CliRun r = run(arguments);
         EXPECT_EQ(r.status, 1) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(arguments.contains("--json") ? r.out.startsWith("[{\"file\":\"begins.frm\",\"error\":")
+                                                 : r.out.isEmpty())
+            << r.out.toStdString();
         EXPECT_TRUE(r.err.contains("begins.frm: The form's declarations cannot be listed")) << r.err.toStdString();
     }
     EXPECT_EQ(entries(), before);
