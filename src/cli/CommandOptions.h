@@ -27,8 +27,9 @@ struct CommandOptions {
     std::optional<QString> outputDir;
     std::optional<QString> vbp;
     std::optional<QString> frx;
-    QStringList ticks; // each "N[,N...]" as given
-    QString error;     // what makes the line unusable; empty when fine
+    std::optional<QString> pictureType; // render's png or pdf
+    QStringList ticks;                  // each "N[,N...]" as given
+    QString error;                      // what makes the line unusable; empty when fine
 
     static CommandOptions parse(const QStringList& arguments);
 

@@ -143,15 +143,15 @@ const std::array kCommands = {
                "byte through temporary files and moved into place only when every file\n"
                "has succeeded. Each rewrite is reported on stderr.",
                kSources, checkTune},
-    CommandRow{"set", Set, "FORM.frm CONTROL[(INDEX)] PROP=VALUE... (-o OUT.frm | --in-place)",
+    CommandRow{"set", Set, "FORM.frm CONTROL[(INDEX)] PROP=VALUE... (-o OUT.frm | --in-place) [--frx PATH]",
                "sets properties of one of the program's own controls by name, as the\n"
                "designer does, and saves only that control's entry lines; a value\n"
                "the control refuses fails with its error and nothing is written.",
                "frm", checkSet},
-    CommandRow{"get", Get, "FORM.frm CONTROL[(INDEX)] [PROP...]",
+    CommandRow{"get", Get, "FORM.frm CONTROL[(INDEX)] [PROP...] [--frx PATH]",
                "prints properties of a control (all of them when none is named).", "frm", checkGet},
     CommandRow{"design", Design, "FORM.frm", "opens the designer on a form file.", "frm", checkDesign},
-    CommandRow{"render", Render, "FORM.frm -o OUT.png|OUT.pdf",
+    CommandRow{"render", Render, "FORM.frm -o (OUT.png | OUT.pdf | -) [--type png|pdf] [--frx PATH]",
                "draws the form as designed, without a display: a PNG of its client\n"
                "area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
                "default page setup.",
@@ -181,8 +181,10 @@ const std::array kOptions = {
     OptionRow{"--in-place", nullptr, nullptr, Tune | Set, "write each result over its file", &CommandOptions::inPlace},
     OptionRow{"--copy-frx", nullptr, nullptr, Tune, "copy each file's companion beside its result",
               &CommandOptions::copyFrx},
-    OptionRow{"--frx", nullptr, "PATH", Tune, "the companion of a form read from stdin (-)", nullptr,
-              &CommandOptions::frx},
+    OptionRow{"--frx", nullptr, "PATH", Tune | Set | Get | Render, "the companion of a form read from stdin (-)",
+              nullptr, &CommandOptions::frx},
+    OptionRow{"--type", nullptr, "png|pdf", Render, "the kind of picture (for -o -; else its extension)", nullptr,
+              &CommandOptions::pictureType},
     OptionRow{"--dry-run", nullptr, nullptr, Tune, "report what would change, write nothing", &CommandOptions::dryRun},
     OptionRow{"--diff", nullptr, nullptr, Tune, "print a unified diff of each change (for patch)",
               &CommandOptions::diff},

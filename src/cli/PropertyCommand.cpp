@@ -2,9 +2,11 @@
 #include "cli/CommandLine.h"
 #include "cli/Companion.h"
 #include "cli/PlainText.h"
+#include "cli/StreamedForm.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/ValueText.h"
+#include "host/files/TextFile.h"
 #include "host/forms/UserControl.h"
 #include "host/values/PropertyTable.h"
 #include "host/values/VbError.h"
@@ -16,9 +18,14 @@ namespace cli {
 
 namespace {
 
-QString errorText(const host::VbError& e)
+// The error without the property's name where its description ends with
+// it: the message names it already.
+QString errorText(const host::VbError& e, const QString& property)
 {
-    return QStringLiteral("error %1: %2").arg(e.number()).arg(e.description());
+    QString description = e.description();
+    if (const QString tail = QStringLiteral(": ") + property; description.endsWith(tail))
+        description.chop(tail.size());
+    return QStringLiteral("error %1: %2").arg(e.number()).arg(description);
 }
 
 constexpr int kBadIndex = -2;
@@ -85,18 +92,34 @@ int PropertyCommand::usageError(const QString& message)
     return CommandLine::Usage;
 }
 
+// The form ready to open, or why it cannot be read, said once in the
+// command line's own words rather than the document's.
+QString PropertyCommand::openForm(StreamedForm& streamed, const CommandOptions& options)
+{
+    const QString& form = options.files[0];
+    if (QString error = streamed.open(form, options.frx.value_or(QString())); !error.isEmpty())
+        return error;
+    if (const host::TextFile::Status readable = host::TextFile::checkReadable(streamed.path()); !readable.ok())
+        return QStringLiteral("cannot read %1: %2").arg(form, readable.error);
+    return {};
+}
+
 int PropertyCommand::set(const CommandOptions& options)
 {
     mCommand = QStringLiteral("set");
     const Request r = parse(options);
-    const QString target = options.inPlace ? r.form : *options.output;
     if (!r.error.isEmpty())
         return usageError(r.error);
+    StreamedForm streamed;
+    if (const QString error = openForm(streamed, options); !error.isEmpty())
+        return fail(error);
+    const QString shownTarget = options.inPlace ? r.form : *options.output;
+    const QString target = options.inPlace ? streamed.path() : streamed.target(*options.output, QStringLiteral("frm"));
     controls::registerControlClasses();
     try {
-        designer::FormDocument document(r.form);
+        designer::FormDocument document(streamed.path());
         if (const QString clash = companionClash(document, target); !clash.isEmpty())
-            return fail(clash);
+            return fail(streamed.named(clash));
         auto* control = dynamic_cast<host::UserControl*>(document.create(r.control, r.index));
         if (!control)
             return fail(QStringLiteral("%1 is a built-in control; only the program's own controls are set here")
@@ -106,15 +129,19 @@ int PropertyCommand::set(const CommandOptions& options)
             try {
                 control->lateSet(property, host::Variant(item.section(u'=', 1)));
             } catch (const host::VbError& e) {
-                return fail(QStringLiteral("cannot set %1: %2; nothing written").arg(property, errorText(e)));
+                return fail(QStringLiteral("cannot set %1: %2; nothing written").arg(property, errorText(e, property)));
             }
         }
-        const QString error = document.save({control}, target);
-        if (!error.isEmpty())
-            return fail(QStringLiteral("cannot write %1: %2").arg(target, error));
+        if (const QString error = document.save({control}, target); !error.isEmpty())
+            return fail(QStringLiteral("cannot write %1: %2").arg(shownTarget, streamed.named(error)));
     } catch (const host::VbError& e) {
-        return fail(e.description());
+        return fail(streamed.named(e.description()));
     }
+    if (streamed.wroteBesideResult())
+        return fail(QStringLiteral("cannot write standard output: the result needs its companion file, which only "
+                                   "-o OUT.frm can place; nothing written"));
+    if (const QString error = streamed.deliver(shownTarget, mOut); !error.isEmpty())
+        return fail(error);
     return CommandLine::Ok;
 }
 
@@ -124,30 +151,33 @@ int PropertyCommand::get(const CommandOptions& options)
     const Request r = parse(options);
     if (!r.error.isEmpty())
         return usageError(r.error);
+    StreamedForm streamed;
+    if (const QString error = openForm(streamed, options); !error.isEmpty())
+        return fail(error);
     controls::registerControlClasses();
+    // Every value first: a failure prints nothing on stdout.
+    QStringList lines;
     try {
-        designer::FormDocument document(r.form);
+        designer::FormDocument document(streamed.path());
         const host::Control* control = document.create(r.control, r.index);
         QStringList names = r.items;
         if (names.isEmpty())
             for (const auto& info : control->propertyTable()->properties())
                 names << info.name;
-        // Every value first: a name the control does not have prints nothing.
-        QStringList lines;
         for (const QString& name : names) {
             try {
                 // A form's text may hold escape sequences meant for no terminal.
                 lines << PlainText(name) + QStringLiteral(" = ")
                         + PlainText(shown(control->lateGet(name), designer::kindOf(control->propertyTable(), name)));
             } catch (const host::VbError& e) {
-                return fail(QStringLiteral("cannot get %1: %2").arg(name, errorText(e)));
+                return fail(QStringLiteral("cannot get %1: %2").arg(name, errorText(e, name)));
             }
         }
-        for (const QString& line : lines)
-            mOut << line << '\n';
     } catch (const host::VbError& e) {
-        return fail(e.description());
+        return fail(streamed.named(e.description()));
     }
+    for (const QString& line : std::as_const(lines))
+        mOut << line << '\n';
     mOut.flush();
     return CommandLine::Ok;
 }

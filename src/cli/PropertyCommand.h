@@ -6,6 +6,8 @@
 
 namespace cli {
 
+class StreamedForm;
+
 // `quorvel set` and `quorvel get`: a control of a form file read and set by
 // property name, the way the designer's property list does it, and saved
 // the way the designer saves: only that control's entry lines change.
@@ -31,6 +33,7 @@ private:
         QString error;
     };
     static Request parse(const CommandOptions& options);
+    QString openForm(StreamedForm& streamed, const CommandOptions& options);
     int fail(const QString& message);
     int usageError(const QString& message);
 
