@@ -13,8 +13,10 @@ namespace {
 // but never a display.
 int runControlCommand(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Always: a platform chosen for windows (QT_QPA_PLATFORM=xcb in a
+    // profile) would abort these without a display, and pictures would
+    // depend on it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
