@@ -264,6 +264,9 @@ TEST(WindowStart, WithoutADisplayOneLineAndStatusOne)
                       "(set DISPLAY, or see quorvel --help for the command line)\n");
         }
     }
+    const testcli::CliRun missing = runWith(folder.path(), {"design", "gone.frm"}, environment);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err.toStdString(), "quorvel: cannot read gone.frm: No such file or directory\n");
     const testcli::CliRun got = runWith(folder.path(), {"get", form, "cmdAction(0)", "Caption"}, environment);
     EXPECT_EQ(got.status, 0);
     EXPECT_EQ(got.err.toStdString(), "");
