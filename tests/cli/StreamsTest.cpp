@@ -75,6 +75,12 @@ TEST_F(StreamsTest, SetGetAndRenderUseTheStreamsToo)
     const CliRun got = run({"get", "-", "cmdAction(1)", "Caption"}, fixture("designed.frm"));
     EXPECT_EQ(got.status, 0) << got.err.toStdString();
     EXPECT_EQ(got.out, "Caption = \"&Save\"\n");
+    // A failure prints nothing on stdout, not the values before it, and
+    // names the property once.
+    const CliRun failed = run({"get", "designed.frm", "cmdAction(1)", "Caption", "Bogus"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.err.count("Bogus"), 1) << failed.err.toStdString();
 
     const CliRun set = run({"set", "-", "cmdAction(1)", "Caption=Keep", "-o", "-"}, fixture("designed.frm"));
     EXPECT_EQ(set.status, 0) << set.err.toStdString();
