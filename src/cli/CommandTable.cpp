@@ -143,7 +143,7 @@ const std::array kCommands = {
                "byte through temporary files and moved into place only when every file\n"
                "has succeeded. Each rewrite is reported on stderr.",
                kSources, checkTune},
-    CommandRow{"set", Set, "FORM.frm CONTROL[(INDEX)] PROP=VALUE... (-o OUT.frm | --in-place) [--frx PATH]",
+    CommandRow{"set", Set, "FORM.frm CONTROL[(INDEX)] PROP=VALUE...\n(-o OUT.frm | --in-place) [--frx PATH]",
                "sets properties of one of the program's own controls by name, as the\n"
                "designer does, and saves only that control's entry lines; a value\n"
                "the control refuses fails with its error and nothing is written.",
@@ -151,7 +151,7 @@ const std::array kCommands = {
     CommandRow{"get", Get, "FORM.frm CONTROL[(INDEX)] [PROP...] [--frx PATH]",
                "prints properties of a control (all of them when none is named).", "frm", checkGet},
     CommandRow{"design", Design, "FORM.frm", "opens the designer on a form file.", "frm", checkDesign},
-    CommandRow{"render", Render, "FORM.frm -o (OUT.png | OUT.pdf | -) [--type png|pdf] [--frx PATH]",
+    CommandRow{"render", Render, "FORM.frm -o (OUT.png | OUT.pdf | -)\n[--type png|pdf] [--frx PATH]",
                "draws the form as designed, without a display: a PNG of its client\n"
                "area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
                "default page setup.",
@@ -230,8 +230,10 @@ QString commandUsage(const CommandRow& row)
 {
     return synopsis(row, QStringLiteral("Usage: ")) + u'\n' + QLatin1String(row.summary)
         + QStringLiteral("\n\nOptions:\n") + optionLines(row.bit)
-        + QStringLiteral("\nA file named - is standard input; -o - writes to standard output.\n"
-                         "Exit status: 0 done, 1 failed, 2 no project name, 64 wrong usage.\n");
+        + (row.bit == Design ? QStringLiteral("\n")
+                             : QStringLiteral("\nA file named - is standard input; -o - writes to standard output.\n"))
+        + QStringLiteral("Exit status: 0 done, 1 failed, ")
+        + (row.bit == Tune ? QStringLiteral("2 no project name, ") : QString()) + QStringLiteral("64 wrong usage.\n");
 }
 
 QString overallUsage()
