@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const cli::CommandOptions again = cli::CommandOptions::parse(arguments);
     if (first.error != again.error || first.command != again.command || first.files != again.files)
         std::abort();
-    if (first.error.isEmpty() && first.command.isEmpty())
+    if (first.error.isEmpty() && first.command.isEmpty() && !first.help && !first.version)
         std::abort();
     return 0;
 }

@@ -4,7 +4,7 @@
 # it. Needs a built program (scripts/start.sh or scripts/test.sh builds one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --test
 program=${1:-build/quorvel}
 [ -x "$program" ] || program=build-test/quorvel
 out=docs

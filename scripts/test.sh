@@ -4,7 +4,7 @@
 # few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --test
 scripts/check-format.sh
 # Objects are cached by their path below this folder, so that another clone
 # on the same machine reuses them.

@@ -1,11 +1,15 @@
 #include "app/DesignerStart.h"
+#include "app/DisplayCheck.h"
 #include "app/ProgramIcon.h"
+#include "cli/PlainText.h"
 #include "controls/ControlClasses.h"
 #include "designer/DesignerWindow.h"
+#include "host/files/TextFile.h"
 #include "host/services/Application.h"
 #include "host/values/VbError.h"
 #include <QFileDialog>
 #include <QTextStream>
+#include <optional>
 
 namespace app {
 
@@ -16,32 +20,44 @@ namespace {
 // as the platform's designer asks what to open.
 QString askForForm()
 {
-    return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open a Form for Design"), QString(),
-                                        QStringLiteral("VB Forms (*.frm *.FRM);;All Files (*)"));
+    return QFileDialog::getOpenFileName(nullptr, QObject::tr("Open a Form for Design"), QString(),
+                                        QObject::tr("VB Forms (*.frm *.FRM);;All Files (*)"));
+}
+
+// Said in the command line's words, and before a display is needed.
+bool readable(const QString& form, QTextStream& err)
+{
+    const host::TextFile::Status status = host::TextFile::checkReadable(form);
+    if (!status.ok())
+        cli::WriteError(err, QStringLiteral("cannot read %1: %2").arg(form, status.error));
+    return status.ok();
 }
 
 } // namespace
 
-int runDesigner(int argc, char** argv)
+int runDesigner(int argc, char** argv, const QString& given)
 {
-    host::Application application(argc, argv);
-    application.setWindowIcon(programIcon());
-    controls::registerControlClasses();
-    const QStringList args = QCoreApplication::arguments();
     QTextStream err(stderr);
-    if (args.size() > 3) {
-        err << "Usage: quorvel design [FORM.frm]\n";
-        return 64;
+    if (!given.isEmpty() && !readable(given, err))
+        return 1;
+    std::optional<host::Application> application;
+    {
+        DisplayCheck check;
+        application.emplace(argc, argv);
     }
-    const QString path = args.size() == 3 ? args.at(2) : askForForm();
-    if (path.isEmpty())
+    application->setWindowIcon(programIcon());
+    controls::registerControlClasses();
+    const QString form = given.isEmpty() ? askForForm() : given;
+    if (form.isEmpty())
         return 0;
+    if (given.isEmpty() && !readable(form, err))
+        return 1;
     try {
-        designer::DesignerWindow window(path);
+        designer::DesignerWindow window(form);
         window.show();
-        return application.exec();
+        return application->exec();
     } catch (const host::VbError& e) {
-        err << "quorvel: " << e.description() << '\n';
+        cli::WriteError(err, e.description());
         return 1;
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <QString>
 
 namespace app {
 
-// `quorvel design FORM.frm`: the designer window on a form file until it
-// closes; returns the exit status.
-int runDesigner(int argc, char** argv);
+// `quorvel design [FORM.frm]`: the designer window on a form file until it
+// closes (asked for when none is given); returns the exit status. Without a
+// display it says so in one line and returns 1, as the window does.
+int runDesigner(int argc, char** argv, const QString& form);
 
 } // namespace app

@@ -1,6 +1,8 @@
 #include "app/DesignerStart.h"
+#include "app/MessageFilter.h"
 #include "app/Window.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandOptions.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -11,12 +13,26 @@ namespace {
 // but never a display.
 int runControlCommand(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Always: a platform chosen for windows (QT_QPA_PLATFORM=xcb in a
+    // profile) would abort these without a display, and pictures would
+    // depend on it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     return cli::CommandLine(out, err).run(cli::CommandLine::arguments(argc, argv));
+}
+
+// The designer's line is read before any display is asked for, so that
+// its help and its usage errors need none.
+int runDesign(int argc, char** argv)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const cli::CommandOptions options = cli::CommandOptions::parse(cli::CommandLine::arguments(argc, argv));
+    if (const std::optional<int> answered = cli::CommandLine(out, err).answer(options))
+        return *answered;
+    return app::runDesigner(argc, argv, options.files.value(0));
 }
 
 } // namespace
@@ -25,8 +41,9 @@ int runControlCommand(int argc, char** argv)
 // its own command line.
 int main(int argc, char** argv)
 {
+    app::filterDeveloperMessages();
     if (argc > 1 && qstrcmp(argv[1], "design") == 0)
-        return app::runDesigner(argc, argv);
+        return runDesign(argc, argv);
     if (argc > 1 && (qstrcmp(argv[1], "set") == 0 || qstrcmp(argv[1], "get") == 0 || qstrcmp(argv[1], "render") == 0))
         return runControlCommand(argc, argv);
     return app::runWindow(argc, argv);

@@ -1,5 +1,6 @@
 #include "cli/BatchList.h"
 
+#include "cli/FormInput.h"
 #include "cli/JsonText.h"
 #include "cli/ParallelFor.h"
 #include "cli/PlainText.h"
@@ -28,16 +29,15 @@ Listing listingOf(const QString& file)
 {
     Listing listing;
     QByteArray bytes;
-    if (const host::TextFile::Status read = host::TextFile::readBytes(file, host::TextFile::MaxBytes, bytes);
-        !read.ok())
-        listing.error = QStringLiteral("cannot read %1: %2").arg(file, read.error);
+    if (const host::TextFile::Status read = ReadForm(file, bytes); !read.ok())
+        listing.error = QStringLiteral("cannot read %1: %2").arg(FormName(file), read.error);
     else
         listing.entries = formtext::ListEntries(bytes);
     // A line of countless "Begin" lists each entry to the line's end: the
     // listing would grow as their number times the line's length.
     if (const qsizetype characters = formtext::ListedCharacters(listing.entries);
         listing.error.isEmpty() && !formtext::ListFits(characters, bytes.size())) {
-        listing.error = QStringLiteral("%1: %2").arg(file, formtext::ListTooLarge(characters).message());
+        listing.error = QStringLiteral("%1: %2").arg(FormName(file), formtext::ListTooLarge(characters).message());
         listing.entries = {};
     }
     return listing;
@@ -46,21 +46,6 @@ Listing listingOf(const QString& file)
 QString fromUtf8(const QByteArray& bytes)
 {
     return QString::fromUtf8(bytes);
-}
-
-// JSON holds text, not bytes: a stray byte of a name that is not UTF-8 is
-// given as \xNN, as the plain listing shows it, and not as invalid UTF-8.
-QString jsonName(const QString& file)
-{
-    QString name;
-    name.reserve(file.size());
-    for (const QChar c : file) {
-        if (const int byte = host::FileName::strayByte(c); byte >= 0)
-            name += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
-        else
-            name += c;
-    }
-    return name;
 }
 
 // JSON written as it is made, a piece at a time: the listing of a large form
@@ -92,9 +77,15 @@ public:
     // Written by hand so that "file" comes first, as a reader expects it.
     void fileObject(const QString& file, const Listing& listing)
     {
-        *this << "{\"file\":"
-              << QJsonDocument(QJsonArray{jsonName(file)}).toJson(QJsonDocument::Compact).chopped(1).sliced(1)
-              << ",\"entries\":";
+        mBuffer += "{\"file\":";
+        JsonText::appendName(mBuffer, file);
+        if (!listing.error.isEmpty()) {
+            *this << ",\"error\":";
+            JsonText::appendName(mBuffer, listing.error);
+            *this << "}";
+            return;
+        }
+        *this << ",\"entries\":";
         entries(listing);
         *this << "}";
     }
@@ -120,23 +111,21 @@ bool BatchList::run(const QStringList& files, bool asJson)
 
     const bool several = files.size() > 1;
     bool ok = true;
-    qsizetype objects = 0;
     std::optional<JsonOut> json;
-    if (asJson)
+    if (asJson) {
         json.emplace(mOut);
-    if (json && several)
         *json << "[";
+    }
     for (qsizetype i = 0; i < files.size(); ++i) {
         const Listing& listing = listings[i];
         if (!listing.error.isEmpty()) {
             WriteError(mErr, listing.error);
             ok = false;
-        } else if (json && several) {
-            if (objects++ > 0)
+        }
+        if (json) {
+            if (i > 0)
                 *json << ",";
             json->fileObject(files[i], listing);
-        } else if (json) {
-            json->entries(listing);
         } else {
             const QString prefix = several ? files[i] + u':' : QString();
             for (qsizetype n = 0; n < listing.entries.size(); ++n)
@@ -144,8 +133,8 @@ bool BatchList::run(const QStringList& files, bool asJson)
                      << '\n';
         }
     }
-    if (json && (several || ok))
-        *json << (several ? "]\n" : "\n");
+    if (json)
+        *json << "]\n";
     json.reset();
     mOut.flush();
     mErr.flush();

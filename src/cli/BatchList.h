@@ -5,10 +5,11 @@
 namespace cli {
 
 // The command-line listing of one or more form files, read on all cores.
-// One file gives "N: entry" lines or a JSON array of its entries; several
-// give "FILE:N: entry" lines, as grep names its hits, or a JSON array of
-// {"file": ..., "entries": [...]}. A file that cannot be read is reported
-// and the others are still listed.
+// One file gives "N: entry" lines, several "FILE:N: entry" lines, as grep
+// names its hits; JSON is always an array of {"file": ..., "entries": [...]},
+// however many files, so that a script reads one shape. A file that cannot
+// be read is reported (in JSON as {"file": ..., "error": ...}) and the others
+// are still listed. "-" is standard input.
 class BatchList {
 public:
     BatchList(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }

@@ -1,6 +1,9 @@
 #include "cli/BatchTune.h"
 
+#include "cli/CommandOptions.h"
 #include "cli/Companion.h"
+#include "cli/FormInput.h"
+#include "cli/JsonText.h"
 #include "cli/ParallelFor.h"
 #include "cli/PlainText.h"
 #include "cli/StreamBytes.h"
@@ -32,7 +35,10 @@ struct BatchTune::Result {
     bool ticked = false;
     bool changed = false;
     QByteArray report; // in UTF-8
+    QByteArray notes;  // entries left alone, in UTF-8
+    QByteArray json;   // the rewrites as JSON objects, comma-separated
     QByteArray diff;
+    QByteArray streamed; // the result bound for standard output
     std::optional<host::StagedFile> staged;
     std::optional<host::StagedFile> companion;
 };
@@ -67,6 +73,13 @@ QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTu
         AppendPlainText(report, entry.sliced(dot < 0 ? 0 : dot));
         report += '\n';
     }
+    return report;
+}
+
+QByteArray notesOf(const formtext::FormEntries& entries, const formtext::ByteTuneOutcome& outcome,
+                   const QString& prefix)
+{
+    QByteArray report;
     for (const formtext::Skip& skip : outcome.skipped) {
         const QString head = QStringLiteral("%1entry %2")
                                  .arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ')
@@ -81,6 +94,33 @@ QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTu
                           .toUtf8();
     }
     return report;
+}
+
+// Each rewrite as {"file", "line", "before", "after"}, the texts decoded
+// from the form's own bytes.
+QByteArray jsonOf(const formtext::FormEntries& entries, const formtext::ByteTuneOutcome& outcome,
+                  const QString& projectName, const QString& file)
+{
+    const QByteArray name = host::CodePage::encode(projectName).bytes;
+    QByteArray fileText;
+    JsonText::appendName(fileText, file);
+    QByteArray json;
+    for (const formtext::ByteRewrite& rewrite : outcome.rewrites) {
+        const QByteArrayView entry = entries.text(rewrite.index);
+        const qsizetype dot = entry.indexOf('.');
+        QByteArray after = name;
+        if (dot < 0)
+            after += '.';
+        after += entry.sliced(dot < 0 ? 0 : dot);
+        if (!json.isEmpty())
+            json += ',';
+        json += "{\"file\":" + fileText + ",\"line\":" + QByteArray::number(rewrite.line) + ",\"before\":";
+        JsonText::appendString(json, entry);
+        json += ",\"after\":";
+        JsonText::appendString(json, after);
+        json += '}';
+    }
+    return json;
 }
 
 QString fromLatin1(const QByteArray& bytes)
@@ -149,7 +189,7 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
         }
     }
     mSeveral = jobs.size() > 1;
-    if (request.output == TuneRequest::Output::File)
+    if (request.output == TuneRequest::Output::File || request.output == TuneRequest::Output::Stream)
         jobs.front().target = request.outputPath;
     if (request.output == TuneRequest::Output::Folder && !placeInFolder(request, jobs))
         return false;
@@ -163,7 +203,7 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
     }
     if (!checkCompanionTargets(jobs))
         return false;
-    if (request.copyFrx && !nameCompanions(jobs))
+    if (request.copyFrx && !nameCompanions(request, jobs))
         return false;
     if (request.output != TuneRequest::Output::Folder || request.dryRun)
         return true;
@@ -203,10 +243,12 @@ bool BatchTune::placeInFolder(const TuneRequest& request, std::vector<Job>& jobs
 
 // A single form without its companion is refused before anything is
 // written, as before; among many, forms without one are common.
-bool BatchTune::nameCompanions(std::vector<Job>& jobs)
+bool BatchTune::nameCompanions(const TuneRequest& request, std::vector<Job>& jobs)
 {
     for (Job& job : jobs) {
-        const std::optional<QString> from = CompanionOf(job.source);
+        // A form from standard input has the companion --frx names, or none.
+        const std::optional<QString> from
+            = CommandOptions::isStream(job.source) ? std::optional(request.frx) : CompanionOf(job.source);
         const std::optional<QString> to = CompanionOf(job.target);
         if (!from || !to)
             return fail(QStringLiteral("cannot name a companion file for %1").arg(from ? job.target : job.source));
@@ -253,7 +295,11 @@ bool BatchTune::checkCompanionTargets(const std::vector<Job>& jobs)
             owners.insert(FileIdentity(*companion), job.source);
     }
     for (const Job& job : jobs) {
-        QString clash = CompanionClash(job.source, job.target);
+        // Standard output holds no file to clash with, and standard input
+        // names no companion of its own.
+        if (CommandOptions::isStream(job.target))
+            continue;
+        QString clash = CommandOptions::isStream(job.source) ? QString() : CompanionClash(job.source, job.target);
         const QString owner = owners.value(FileIdentity(job.target));
         if (clash.isEmpty() && !owner.isEmpty() && FileIdentity(job.target) != FileIdentity(job.source))
             clash
@@ -268,9 +314,8 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
 {
     Result result;
     QByteArray before;
-    if (const host::TextFile::Status read = host::TextFile::readBytes(job.source, host::TextFile::MaxBytes, before);
-        !read.ok()) {
-        result.error = QStringLiteral("cannot read %1: %2").arg(job.source, read.error);
+    if (const host::TextFile::Status read = ReadForm(job.source, before); !read.ok()) {
+        result.error = QStringLiteral("cannot read %1: %2").arg(FormName(job.source), read.error);
         return result;
     }
     // Nothing of the form is decoded: the report is made from its bytes.
@@ -279,7 +324,7 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
     // it would outgrow the form many times over.
     if (const qsizetype characters = formtext::ListedCharacters(entries);
         !formtext::ListFits(characters, before.size())) {
-        result.error = QStringLiteral("%1: %2").arg(job.source, formtext::ListTooLarge(characters).message());
+        result.error = QStringLiteral("%1: %2").arg(FormName(job.source), formtext::ListTooLarge(characters).message());
         return result;
     }
     std::vector<bool> ticked;
@@ -292,10 +337,18 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
     result.changed = !outcome.rewrites.empty();
     result.report
         = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
+    result.notes = notesOf(entries, outcome, mSeveral ? job.source : QString());
+    if (request.json)
+        result.json = jsonOf(entries, outcome, request.projectName, job.source);
     if (request.diff && result.changed)
         result.diff = UnifiedDiff::of(before, outcome.form.toByteArray(), job.source, job.target);
     if (request.dryRun)
         return result;
+    if (request.output == TuneRequest::Output::Stream) {
+        // Written only once every step has succeeded, as a file would be.
+        result.streamed = outcome.form.toByteArray();
+        return result;
+    }
     if (result.changed || job.target != job.source) {
         result.staged = host::StagedFile::write(
             job.target, [&](const host::StagedFile::Sink& put) { return outcome.form.writeTo(put); });
@@ -331,7 +384,18 @@ bool BatchTune::commit(std::vector<Result>& results)
 void BatchTune::report(const TuneRequest& request, const std::vector<Job>& jobs, const std::vector<Result>& results)
 {
     for (const Result& result : results)
-        WriteBytes(mErr, result.report, fromUtf8);
+        WriteBytes(mErr, request.quiet ? result.notes : result.report + result.notes, fromUtf8);
+    if (request.output == TuneRequest::Output::Stream && !request.dryRun)
+        WriteBytes(mOut, results.front().streamed, fromLatin1);
+    if (request.json) {
+        QByteArray json = "[";
+        for (const Result& result : results) {
+            if (json.size() > 1 && !result.json.isEmpty())
+                json += ',';
+            json += result.json;
+        }
+        WriteBytes(mOut, json + "]\n", fromUtf8);
+    }
     if (request.diff) {
         for (const Result& result : results)
             // Diffs carry the files' own bytes, so patch finds what it changes.

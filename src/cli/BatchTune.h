@@ -10,7 +10,7 @@ namespace cli {
 
 // One command-line Tune over any number of form files.
 struct TuneRequest {
-    enum class Output { InPlace, File, Folder };
+    enum class Output { InPlace, File, Folder, Stream };
 
     QStringList files;
     QString projectName; // not empty, every character encodable
@@ -19,8 +19,11 @@ struct TuneRequest {
     QString outputPath;    // the file or the folder
     QString projectFolder; // files below it keep their place under the output folder
     bool copyFrx = false;
+    QString frx; // the companion of a form read from standard input
     bool dryRun = false;
     bool diff = false;
+    bool json = false;  // each rewrite as JSON on out
+    bool quiet = false; // no rewrite lines on err
 };
 
 // Tunes every file as a single-file Tune would, each on a core of its own,
@@ -31,8 +34,9 @@ class BatchTune {
 public:
     BatchTune(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
-    // Reports each rewrite on err, a diff of each change on out with
-    // diff set; false with the reasons on err when nothing was written.
+    // Reports each rewrite on err (unless quiet), as JSON or a diff of each
+    // change on out when asked, or the form itself for Output::Stream; false
+    // with the reasons on err when nothing was written.
     bool run(const TuneRequest& request);
 
 private:
@@ -41,7 +45,7 @@ private:
 
     bool plan(const TuneRequest& request, std::vector<Job>& jobs);
     bool placeInFolder(const TuneRequest& request, std::vector<Job>& jobs);
-    bool nameCompanions(std::vector<Job>& jobs);
+    bool nameCompanions(const TuneRequest& request, std::vector<Job>& jobs);
     bool checkCompanionTargets(const std::vector<Job>& jobs);
     bool tuneAll(const TuneRequest& request, const std::vector<Job>& jobs, std::vector<Result>& results);
     Result process(const TuneRequest& request, const Job& job) const;

@@ -1,6 +1,5 @@
 #include "cli/CommandLine.h"
-#include "cli/PropertyCommand.h"
-#include "cli/RenderCommand.h"
+#include "cli/CommandTable.h"
 
 #include "cli/BatchList.h"
 #include "cli/BatchTune.h"
@@ -26,54 +25,7 @@ QString CommandLine::version()
 
 QString CommandLine::usage()
 {
-    return QStringLiteral("Usage:\n"
-                          "  quorvel [FORM.frm]           start the window, opening FORM.frm if given\n"
-                          "  quorvel list [--json] (FORM... | --vbp PROJECT.vbp)\n"
-                          "  quorvel tune (FORM... | --vbp PROJECT.vbp)\n"
-                          "               (--project NAME | --project-file PATH.vbp)\n"
-                          "               (--tick N[,N...] | --all | --qualifier OLD)\n"
-                          "               (-o OUT.frm | -d OUTDIR | --in-place)\n"
-                          "               [--copy-frx] [--dry-run] [--diff]\n")
-        + PropertyCommand::usage() + RenderCommand::usage()
-        + QStringLiteral("  quorvel design FORM.frm      open the designer on a form file\n"
-                         "  quorvel --help | --version\n"
-                         "\n"
-                         "list   prints the control declarations that are not built in, one per line\n"
-                         "       as \"N: entry\" numbered from 1 (\"FORM:N: entry\" for several files),\n"
-                         "       or with --json one JSON array of the entries exactly as they stand in\n"
-                         "       the file (of {\"file\": ..., \"entries\": [...]} for several files).\n"
-                         "tune   gives the chosen entries the project's name as their qualifier, as\n"
-                         "       the window's Tune command does: each chosen entry rewrites the first\n"
-                         "       place its text occurs, in list order.\n"
-                         "set    sets properties of one of the program's own controls by name, as the\n"
-                         "       designer does, and saves only that control's entry lines; a value\n"
-                         "       the control refuses fails with its error and nothing is written.\n"
-                         "get    prints properties of a control (all of them when none is named).\n"
-                         "render draws the form as designed, without a display: a PNG of its client\n"
-                         "       area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
-                         "       default page setup.\n"
-                         "\n"
-                         "  --vbp PROJECT.vbp       every form, user control, property page and designer\n"
-                         "                          the project file names\n"
-                         "  --project NAME          the new qualifier\n"
-                         "  --project-file PATH     take it from a project file's name (less its\n"
-                         "                          last four characters)\n"
-                         "  --tick N[,N...]         entries by their number in the list (one file only)\n"
-                         "  --all                   every entry\n"
-                         "  --qualifier OLD         every entry whose text before its first dot is OLD\n"
-                         "  -o, --output OUT.frm    write the result there (one file only)\n"
-                         "  -d, --output-dir OUTDIR write the results into that folder\n"
-                         "  --in-place              write each result over its file\n"
-                         "  --copy-frx              copy each file's binary companion beside its result\n"
-                         "  --dry-run               report what would change, write nothing\n"
-                         "  --diff                  print a unified diff of each change (for patch)\n"
-                         "\n"
-                         "The results are written byte for byte through temporary files and moved\n"
-                         "into place only when every file has succeeded, so a failure leaves every\n"
-                         "file as it was. Each rewrite is reported on stderr.\n"
-                         "\n"
-                         "Exit status: 0 done, 1 failed (nothing written unless said), 2 no project\n"
-                         "name, 64 wrong usage.\n");
+    return UsageText(nullptr);
 }
 
 QStringList CommandLine::arguments(int argc, char** argv)
@@ -84,19 +36,28 @@ QStringList CommandLine::arguments(int argc, char** argv)
     return arguments;
 }
 
-int CommandLine::runCore(const QStringList& arguments)
+std::optional<int> CommandLine::answer(const CommandOptions& options)
 {
-    const CommandOptions options = CommandOptions::parse(arguments);
-    if (options.command == u"help") {
-        mOut << usage();
+    if (options.help) {
+        mOut << UsageText(FindCommand(options.command));
+        mOut.flush();
         return Ok;
     }
-    if (options.command == u"version") {
+    if (options.version) {
         mOut << "quorvel " << version() << '\n';
+        mOut.flush();
         return Ok;
     }
     if (!options.error.isEmpty())
-        return usageError(options.error);
+        return usageError(options);
+    return std::nullopt;
+}
+
+int CommandLine::runCore(const QStringList& arguments)
+{
+    const CommandOptions options = CommandOptions::parse(arguments);
+    if (const std::optional<int> answered = answer(options))
+        return *answered;
     return options.command == u"list" ? list(options) : tune(options);
 }
 
@@ -107,10 +68,11 @@ int CommandLine::fail(const QString& message)
     return Failed;
 }
 
-int CommandLine::usageError(const QString& message)
+int CommandLine::usageError(const CommandOptions& options)
 {
-    WriteError(mErr, message);
-    mErr << "Try 'quorvel --help' for more information.\n";
+    WriteError(mErr, options.error);
+    const QString command = FindCommand(options.command) ? options.command + u' ' : QString();
+    mErr << "Try 'quorvel " << command << "--help' for more information.\n";
     mErr.flush();
     return Usage;
 }
@@ -184,7 +146,8 @@ int CommandLine::tune(const CommandOptions& options)
         return Failed;
     request.ticks = {options.ticks, options.all, options.qualifier};
     if (options.output) {
-        request.output = TuneRequest::Output::File;
+        request.output
+            = CommandOptions::isStream(*options.output) ? TuneRequest::Output::Stream : TuneRequest::Output::File;
         request.outputPath = *options.output;
     } else if (options.outputDir) {
         request.output = TuneRequest::Output::Folder;
@@ -195,6 +158,9 @@ int CommandLine::tune(const CommandOptions& options)
     request.copyFrx = options.copyFrx;
     request.dryRun = options.dryRun;
     request.diff = options.diff;
+    request.json = options.json;
+    request.quiet = options.quiet;
+    request.frx = options.frx.value_or(QString());
     return BatchTune(mOut, mErr).run(request) ? Ok : Failed;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 
 namespace cli {
 
@@ -25,6 +26,10 @@ public:
     // name the locale cannot read still opens.
     static QStringList arguments(int argc, char** argv);
 
+    // Help, the version or the usage error the options call for, printed;
+    // nothing when the command is to run.
+    std::optional<int> answer(const CommandOptions& options);
+
     static QString usage();
     static QString version();
 
@@ -32,7 +37,7 @@ private:
     int list(const CommandOptions& options);
     int tune(const CommandOptions& options);
     int fail(const QString& message);
-    int usageError(const QString& message);
+    int usageError(const CommandOptions& options);
     bool formFiles(const CommandOptions& options, QStringList& files);
     bool resolveProjectName(const CommandOptions& options, QString& name, int& status);
 

@@ -6,13 +6,17 @@ namespace cli {
 
 int CommandLine::run(const QStringList& arguments)
 {
-    if (arguments.value(0) == u"set")
-        return PropertyCommand(mOut, mErr).set(arguments.mid(1));
-    if (arguments.value(0) == u"get")
-        return PropertyCommand(mOut, mErr).get(arguments.mid(1));
-    if (arguments.value(0) == u"render")
-        return RenderCommand(mOut, mErr).run(arguments.mid(1));
-    return runCore(arguments);
+    const QString command = arguments.value(0);
+    if (command != u"set" && command != u"get" && command != u"render")
+        return runCore(arguments);
+    const CommandOptions options = CommandOptions::parse(arguments);
+    if (const std::optional<int> answered = answer(options))
+        return *answered;
+    if (command == u"set")
+        return PropertyCommand(mOut, mErr).set(options);
+    if (command == u"get")
+        return PropertyCommand(mOut, mErr).get(options);
+    return RenderCommand(mOut, mErr).run(options);
 }
 
 } // namespace cli

@@ -5,13 +5,16 @@
 
 namespace cli {
 
-// The command line split into its command, files and options. Options may
-// stand anywhere; "--" ends them. Values follow as "--name value" or
-// "--name=value".
+// The command line split into its command, its words and its options, by
+// the rows of CommandTable. Options may stand anywhere; "--" ends them.
+// Values follow as "--name value" or "--name=value".
 struct CommandOptions {
-    QString command; // "list", "tune", "help" or "version"
-    QStringList files;
+    QString command;   // the command word; empty for quorvel --help or --version
+    QStringList files; // the words that are no options: files, and for set/get the control and properties
+    bool help = false;
+    bool version = false;
     bool json = false;
+    bool quiet = false;
     bool all = false;
     bool inPlace = false;
     bool copyFrx = false;
@@ -23,10 +26,15 @@ struct CommandOptions {
     std::optional<QString> output;
     std::optional<QString> outputDir;
     std::optional<QString> vbp;
-    QStringList ticks; // each "N[,N...]" as given
-    QString error;     // what makes the line unusable; empty when fine
+    std::optional<QString> frx;
+    std::optional<QString> pictureType; // render's png or pdf
+    QStringList ticks;                  // each "N[,N...]" as given
+    QString error;                      // what makes the line unusable; empty when fine
 
     static CommandOptions parse(const QStringList& arguments);
+
+    // "-" names standard input as a file and standard output as -o's target.
+    static bool isStream(const QString& name) { return name == u"-"; }
 };
 
 } // namespace cli

@@ -1,6 +1,10 @@
 #include "cli/JsonText.h"
 
 #include "host/files/CodePage.h"
+#include "host/files/FileName.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <array>
 #include <string>
@@ -55,6 +59,19 @@ void JsonText::appendString(QByteArray& out, QByteArrayView bytes)
     }
     out.append(bytes.sliced(plain));
     out += '"';
+}
+
+void JsonText::appendName(QByteArray& out, const QString& name)
+{
+    QString text;
+    text.reserve(name.size());
+    for (const QChar c : name) {
+        if (const int byte = host::FileName::strayByte(c); byte >= 0)
+            text += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
+    out += QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).chopped(1).sliced(1);
 }
 
 } // namespace cli

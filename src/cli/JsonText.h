@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 namespace cli {
 
@@ -11,6 +12,10 @@ class JsonText {
 public:
     // Appends bytes as one quoted JSON string in UTF-8.
     static void appendString(QByteArray& out, QByteArrayView bytes);
+    // Appends a file name (or a message naming one) as one quoted JSON
+    // string. JSON holds text, not bytes: a stray byte of a name that is not
+    // UTF-8 is given as \xNN, as the plain listing shows it.
+    static void appendName(QByteArray& out, const QString& name);
 };
 
 } // namespace cli

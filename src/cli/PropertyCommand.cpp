@@ -2,9 +2,11 @@
 #include "cli/CommandLine.h"
 #include "cli/Companion.h"
 #include "cli/PlainText.h"
+#include "cli/StreamedForm.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/ValueText.h"
+#include "host/files/TextFile.h"
 #include "host/forms/UserControl.h"
 #include "host/values/PropertyTable.h"
 #include "host/values/VbError.h"
@@ -16,9 +18,14 @@ namespace cli {
 
 namespace {
 
-QString errorText(const host::VbError& e)
+// The error without the property's name where its description ends with
+// it: the message names it already.
+QString errorText(const host::VbError& e, const QString& property)
 {
-    return QStringLiteral("error %1: %2").arg(e.number()).arg(e.description());
+    QString description = e.description();
+    if (const QString tail = QStringLiteral(": ") + property; description.endsWith(tail))
+        description.chop(tail.size());
+    return QStringLiteral("error %1: %2").arg(e.number()).arg(description);
 }
 
 constexpr int kBadIndex = -2;
@@ -51,51 +58,22 @@ QString companionClash(const designer::FormDocument& document, const QString& ta
 
 PropertyCommand::PropertyCommand(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
-PropertyCommand::Request PropertyCommand::parse(const QStringList& arguments, bool setting)
+// What the table's check leaves: the control's name and index.
+PropertyCommand::Request PropertyCommand::parse(const CommandOptions& options)
 {
     Request r;
-    QStringList positional;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (setting && (a == u"-o" || a == u"--output")) {
-            if (++i >= arguments.size())
-                r.error = QStringLiteral("%1 needs a file name").arg(a);
-            else
-                r.output = arguments[i];
-        } else if (setting && a.startsWith(QLatin1String("--output="))) {
-            r.output = a.mid(9);
-        } else if (setting && a == u"--in-place") {
-            r.inPlace = true;
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            r.error = QStringLiteral("unknown option %1").arg(a);
-        } else {
-            positional << a;
-        }
-    }
-    if (!r.error.isEmpty())
-        return r;
-    if (positional.size() < 2)
-        return r.error = QStringLiteral("a form file and a control name are needed"), r;
-    r.form = positional[0];
+    r.form = options.files[0];
+    const QString& named = options.files[1];
     // A name as the form's own language takes it: letters of any alphabet.
-    static const QRegularExpression named(QStringLiteral("^([\\p{L}_][\\p{L}\\p{N}_]*)(?:\\((\\d+)\\))?$"));
-    const QRegularExpressionMatch m = named.match(positional[1]);
+    static const QRegularExpression pattern(QStringLiteral("^([\\p{L}_][\\p{L}\\p{N}_]*)(?:\\((\\d+)\\))?$"));
+    const QRegularExpressionMatch m = pattern.match(named);
     if (!m.hasMatch())
-        return r.error = QStringLiteral("%1 is no control name").arg(positional[1]), r;
+        return r.error = QStringLiteral("%1 is no control name").arg(named), r;
     r.control = m.captured(1);
     r.index = m.captured(2).isEmpty() ? -1 : controlIndex(m.captured(2));
     if (r.index == kBadIndex)
-        return r.error = QStringLiteral("%1: an index runs from 0 to 32767").arg(positional[1]), r;
-    r.items = positional.mid(2);
-    if (setting) {
-        if (r.items.isEmpty())
-            r.error = QStringLiteral("nothing to set: give PROP=VALUE");
-        for (const QString& item : r.items)
-            if (item.indexOf(u'=') <= 0)
-                r.error = QStringLiteral("%1 is no PROP=VALUE").arg(item);
-        if (r.output.isEmpty() == !r.inPlace)
-            r.error = QStringLiteral("give either -o OUT.frm or --in-place");
-    }
+        return r.error = QStringLiteral("%1: an index runs from 0 to 32767").arg(named), r;
+    r.items = options.files.mid(2);
     return r;
 }
 
@@ -109,71 +87,97 @@ int PropertyCommand::fail(const QString& message)
 int PropertyCommand::usageError(const QString& message)
 {
     WriteError(mErr, message);
-    mErr << "Try 'quorvel --help' for more information.\n";
+    mErr << "Try 'quorvel " << mCommand << " --help' for more information.\n";
     mErr.flush();
     return CommandLine::Usage;
 }
 
-int PropertyCommand::set(const QStringList& arguments)
+// The form ready to open, or why it cannot be read, said once in the
+// command line's own words rather than the document's.
+QString PropertyCommand::openForm(StreamedForm& streamed, const CommandOptions& options)
 {
-    const Request r = parse(arguments, true);
+    const QString& form = options.files[0];
+    if (QString error = streamed.open(form, options.frx.value_or(QString())); !error.isEmpty())
+        return error;
+    if (const host::TextFile::Status readable = host::TextFile::checkReadable(streamed.path()); !readable.ok())
+        return QStringLiteral("cannot read %1: %2").arg(form, readable.error);
+    return {};
+}
+
+int PropertyCommand::set(const CommandOptions& options)
+{
+    mCommand = QStringLiteral("set");
+    const Request r = parse(options);
     if (!r.error.isEmpty())
         return usageError(r.error);
+    StreamedForm streamed;
+    if (const QString error = openForm(streamed, options); !error.isEmpty())
+        return fail(error);
+    const QString shownTarget = options.inPlace ? r.form : *options.output;
+    const QString target = options.inPlace ? streamed.path() : streamed.target(*options.output, QStringLiteral("frm"));
     controls::registerControlClasses();
     try {
-        designer::FormDocument document(r.form);
-        if (const QString clash = companionClash(document, r.inPlace ? r.form : r.output); !clash.isEmpty())
-            return fail(clash);
+        designer::FormDocument document(streamed.path());
+        if (const QString clash = companionClash(document, target); !clash.isEmpty())
+            return fail(streamed.named(clash));
         auto* control = dynamic_cast<host::UserControl*>(document.create(r.control, r.index));
         if (!control)
             return fail(QStringLiteral("%1 is a built-in control; only the program's own controls are set here")
-                            .arg(arguments.value(1)));
+                            .arg(options.files[1]));
         for (const QString& item : r.items) {
             const QString property = item.section(u'=', 0, 0).trimmed();
             try {
                 control->lateSet(property, host::Variant(item.section(u'=', 1)));
             } catch (const host::VbError& e) {
-                return fail(QStringLiteral("cannot set %1: %2; nothing written").arg(property, errorText(e)));
+                return fail(QStringLiteral("cannot set %1: %2; nothing written").arg(property, errorText(e, property)));
             }
         }
-        const QString error = document.save({control}, r.inPlace ? r.form : r.output);
-        if (!error.isEmpty())
-            return fail(QStringLiteral("cannot write %1: %2").arg(r.inPlace ? r.form : r.output, error));
+        if (const QString error = document.save({control}, target); !error.isEmpty())
+            return fail(QStringLiteral("cannot write %1: %2").arg(shownTarget, streamed.named(error)));
     } catch (const host::VbError& e) {
-        return fail(e.description());
+        return fail(streamed.named(e.description()));
     }
+    if (streamed.wroteBesideResult())
+        return fail(QStringLiteral("cannot write standard output: the result needs its companion file, which only "
+                                   "-o OUT.frm can place; nothing written"));
+    if (const QString error = streamed.deliver(shownTarget, mOut); !error.isEmpty())
+        return fail(error);
     return CommandLine::Ok;
 }
 
-int PropertyCommand::get(const QStringList& arguments)
+int PropertyCommand::get(const CommandOptions& options)
 {
-    const Request r = parse(arguments, false);
+    mCommand = QStringLiteral("get");
+    const Request r = parse(options);
     if (!r.error.isEmpty())
         return usageError(r.error);
+    StreamedForm streamed;
+    if (const QString error = openForm(streamed, options); !error.isEmpty())
+        return fail(error);
     controls::registerControlClasses();
+    // Every value first: a failure prints nothing on stdout.
+    QStringList lines;
     try {
-        designer::FormDocument document(r.form);
+        designer::FormDocument document(streamed.path());
         const host::Control* control = document.create(r.control, r.index);
         QStringList names = r.items;
         if (names.isEmpty())
             for (const auto& info : control->propertyTable()->properties())
                 names << info.name;
-        // Every value first: a name the control does not have prints nothing.
-        QStringList lines;
         for (const QString& name : names) {
             try {
                 // A form's text may hold escape sequences meant for no terminal.
                 lines << PlainText(name) + QStringLiteral(" = ")
                         + PlainText(shown(control->lateGet(name), designer::kindOf(control->propertyTable(), name)));
             } catch (const host::VbError& e) {
-                return fail(QStringLiteral("cannot get %1: %2").arg(name, errorText(e)));
+                return fail(QStringLiteral("cannot get %1: %2").arg(name, errorText(e, name)));
             }
         }
-        for (const QString& line : lines)
-            mOut << line << '\n';
     } catch (const host::VbError& e) {
-        return fail(e.description());
+        return fail(streamed.named(e.description()));
     }
+    for (const QString& line : std::as_const(lines))
+        mOut << line << '\n';
     mOut.flush();
     return CommandLine::Ok;
 }

@@ -1,9 +1,12 @@
 #pragma once
+#include "cli/CommandOptions.h"
 #include "host/values/PropertyTable.h"
 #include <QStringList>
 #include <QTextStream>
 
 namespace cli {
+
+class StreamedForm;
 
 // `quorvel set` and `quorvel get`: a control of a form file read and set by
 // property name, the way the designer's property list does it, and saved
@@ -12,17 +15,10 @@ class PropertyCommand {
 public:
     PropertyCommand(QTextStream& out, QTextStream& err);
 
-    // arguments after the command word
-    int set(const QStringList& arguments);
-    int get(const QStringList& arguments);
+    // options as CommandOptions::parse found them fit for the command
+    int set(const CommandOptions& options);
+    int get(const CommandOptions& options);
 
-    // Inline, so that the command line's help reaches it without this
-    // class's code and the widgets it needs.
-    static QString usage()
-    {
-        return QStringLiteral("  quorvel set FORM.frm CONTROL[(INDEX)] PROP=VALUE... (-o OUT.frm | --in-place)\n"
-                              "  quorvel get FORM.frm CONTROL[(INDEX)] [PROP...]\n");
-    }
     // A value as `get` prints it: texts quoted as in a form file, with line
     // breaks joined by vbCr and vbLf; colours in hex; fonts and pictures
     // described.
@@ -34,16 +30,16 @@ private:
         QString control;
         int index = -1;
         QStringList items; // PROP=VALUE for set, PROP for get
-        QString output;
-        bool inPlace = false;
         QString error;
     };
-    static Request parse(const QStringList& arguments, bool setting);
+    static Request parse(const CommandOptions& options);
+    QString openForm(StreamedForm& streamed, const CommandOptions& options);
     int fail(const QString& message);
     int usageError(const QString& message);
 
     QTextStream& mOut;
     QTextStream& mErr;
+    QString mCommand;
 };
 
 } // namespace cli

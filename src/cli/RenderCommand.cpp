@@ -1,5 +1,6 @@
 #include "cli/RenderCommand.h"
 #include "cli/PlainText.h"
+#include "cli/StreamedForm.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/FormPicture.h"
@@ -34,61 +35,54 @@ int RenderCommand::fail(const QString& message)
 int RenderCommand::usageError(const QString& message)
 {
     WriteError(mErr, message);
-    mErr << "Usage:\n" << usage();
+    mErr << "Try 'quorvel render --help' for more information.\n";
     mErr.flush();
     return Usage;
 }
 
-int RenderCommand::run(const QStringList& arguments)
+int RenderCommand::run(const CommandOptions& options)
 {
-    QString form;
-    QString output;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == u"-o" || a == u"--output") {
-            if (i + 1 == arguments.size())
-                return usageError(QStringLiteral("option %1 needs a value").arg(a));
-            output = arguments[++i];
-        } else if (a.startsWith(u"--output=")) {
-            output = a.mid(9);
-        } else if (a.startsWith(u'-') && a != u"-") {
-            return usageError(QStringLiteral("render has no option %1").arg(a));
-        } else if (form.isEmpty()) {
-            form = a;
-        } else {
-            return usageError(QStringLiteral("render draws one form; %1 is one too many").arg(a));
-        }
-    }
-    if (form.isEmpty() || output.isEmpty())
-        return usageError(QStringLiteral("render needs a form and -o OUT.png or OUT.pdf"));
-    const QString kind = QFileInfo(output).suffix().toLower();
+    const QString& form = options.files[0];
+    const QString& output = *options.output;
+    const bool streamed = CommandOptions::isStream(output);
+    const QString kind
+        = options.pictureType.value_or(streamed ? QStringLiteral("png") : QFileInfo(output).suffix()).toLower();
     if (kind != u"png" && kind != u"pdf")
-        return usageError(QStringLiteral("%1: the picture is a .png or a .pdf").arg(output));
+        return usageError(options.pictureType ? QStringLiteral("--type is png or pdf, not %1").arg(*options.pictureType)
+                                              : QStringLiteral("%1: the picture is a .png or a .pdf").arg(output));
     if (sameFile(form, output))
         return fail(QStringLiteral("%1 is the form itself; choose another output").arg(output));
 
     // Said here, so that the document's own "Cannot read" does not follow ours.
-    if (const host::TextFile::Status readable = host::TextFile::checkReadable(form); !readable.ok())
+    StreamedForm stream;
+    if (const QString error = stream.open(form, options.frx.value_or(QString())); !error.isEmpty())
+        return fail(error);
+    if (const host::TextFile::Status readable = host::TextFile::checkReadable(stream.path()); !readable.ok())
         return fail(QStringLiteral("cannot read %1: %2").arg(form, readable.error));
 
     host::installFontSubstitutes();
     controls::registerControlClasses();
     std::unique_ptr<designer::FormDocument> document;
     try {
-        document = std::make_unique<designer::FormDocument>(form);
+        document = std::make_unique<designer::FormDocument>(stream.path());
         document->createAll();
     } catch (const host::VbError& e) {
         // A file that cannot be read is named by its error already.
-        return fail(e.number() == host::vberr::FileNotFound
-                        ? e.description()
-                        : QStringLiteral("cannot read %1: %2").arg(form, e.description()));
+        return fail(stream.named(e.number() == host::vberr::FileNotFound
+                                     ? e.description()
+                                     : QStringLiteral("cannot read %1: %2").arg(stream.path(), e.description())));
     }
     host::Form& surface = document->form();
+    const QString target = stream.target(output, kind);
     const QString error = kind == u"png"
-        ? designer::FormPicture::writePng(surface, output)
-        : designer::FormPicture::writePdf(surface, output, host::Printer::instance()->device().pageLayout());
+        ? designer::FormPicture::writePng(surface, target)
+        : designer::FormPicture::writePdf(surface, target, host::Printer::instance()->device().pageLayout());
     if (!error.isEmpty())
-        return fail(QStringLiteral("cannot write %1: %2 (nothing written)").arg(output, error));
+        return fail(QStringLiteral("cannot write %1: %2 (nothing written)").arg(output, stream.named(error)));
+    if (streamed) {
+        const QString delivered = stream.deliver(output, mOut);
+        return delivered.isEmpty() ? Ok : fail(delivered);
+    }
     mOut << PlainText(output) << ": " << surface.width() << " x " << surface.height() << " pixels of client area\n";
     mOut.flush();
     return Ok;

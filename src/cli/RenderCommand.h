@@ -1,4 +1,5 @@
 #pragma once
+#include "cli/CommandOptions.h"
 #include <QStringList>
 #include <QTextStream>
 
@@ -12,12 +13,8 @@ public:
 
     RenderCommand(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
-    // arguments after "render"
-    int run(const QStringList& arguments);
-
-    // Inline, so that the command line's help reaches it without this
-    // class's code and the widgets it needs.
-    static QString usage() { return QStringLiteral("  quorvel render FORM.frm -o OUT.png|OUT.pdf\n"); }
+    // options as CommandOptions::parse found them fit for render
+    int run(const CommandOptions& options);
 
 private:
     int fail(const QString& message);

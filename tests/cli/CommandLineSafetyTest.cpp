@@ -134,7 +134,9 @@ TEST_F(CommandLineSafetyTest, ALineOfCountlessBeginsIsRefusedBeforeAnythingIsWri
           QStringList{"tune", "begins.frm", "--project", "N", "--all", "-o", "out.frm"}}) {
         const testcli::CliRun r = run(arguments);
         EXPECT_EQ(r.status, 1) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(arguments.contains("--json") ? r.out.startsWith("[{\"file\":\"begins.frm\",\"error\":")
+                                                 : r.out.isEmpty())
+            << r.out.toStdString();
         EXPECT_TRUE(r.err.contains("begins.frm: The form's declarations cannot be listed")) << r.err.toStdString();
     }
     EXPECT_EQ(entries(), before);
@@ -242,15 +244,30 @@ TEST_F(CommandLineSafetyTest, KilledAtAnyMomentTheTargetIsOldOrNew)
     }
 }
 
+// The window and the designer alike, whether Qt would pick its platform or
+// is told xcb; Qt's notes for developers stay off the terminal.
 TEST(WindowStart, WithoutADisplayOneLineAndStatusOne)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(name);
     QTemporaryDir folder;
-    const testcli::CliRun r = runWith(folder.path(), {}, environment);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "quorvel: cannot open the window: no display is available "
-              "(set DISPLAY, or see quorvel --help for the command line)\n");
+    const QString form = QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/designed.frm");
+    for (const char* platform : {"", "xcb"}) {
+        if (*platform)
+            environment.insert("QT_QPA_PLATFORM", platform);
+        for (const QStringList& arguments : {QStringList{}, QStringList{"design", form}}) {
+            const testcli::CliRun r = runWith(folder.path(), arguments, environment);
+            EXPECT_EQ(r.status, 1) << platform << arguments.join(' ').toStdString();
+            EXPECT_EQ(r.err.toStdString(),
+                      "quorvel: cannot open the window: no display is available "
+                      "(set DISPLAY, or see quorvel --help for the command line)\n");
+        }
+    }
+    const testcli::CliRun missing = runWith(folder.path(), {"design", "gone.frm"}, environment);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err.toStdString(), "quorvel: cannot read gone.frm: No such file or directory\n");
+    const testcli::CliRun got = runWith(folder.path(), {"get", form, "cmdAction(0)", "Caption"}, environment);
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.err.toStdString(), "");
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -44,7 +45,10 @@ TEST_F(CommandLineTest, ListJsonKeepsEveryCharacter)
 {
     const CliRun r = run({"list", "--json", "cafe.frm"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const QJsonArray entries = QJsonDocument::fromJson(r.out.toUtf8()).array();
+    const QJsonArray files = QJsonDocument::fromJson(r.out.toUtf8()).array();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].toObject()["file"].toString(), "cafe.frm");
+    const QJsonArray entries = files[0].toObject()["entries"].toArray();
     QStringList texts;
     for (const QJsonValue& v : entries)
         texts << v.toString();
@@ -209,7 +213,7 @@ TEST_F(CommandLineTest, RealFormsListAndTuneAsTheLogicDoes)
 
         const CliRun listed = run({"list", "--json", "real.frm"});
         ASSERT_EQ(listed.status, 0) << listed.err.toStdString();
-        const QJsonArray json = QJsonDocument::fromJson(listed.out.toUtf8()).array();
+        const QJsonArray json = QJsonDocument::fromJson(listed.out.toUtf8()).array()[0].toObject()["entries"].toArray();
         ASSERT_EQ(json.size(), qsizetype(list.size())) << form.toStdString();
         for (qsizetype i = 0; i < json.size(); ++i)
             EXPECT_EQ(json[i].toString(), list[i].text);

@@ -82,10 +82,10 @@ TEST_F(RenderCommand, WrongUseAndFailuresWriteNothing)
         const char* message;
     };
     const Case cases[] = {
-        {{"frmRender.frm"}, 64, "needs a form and -o"},
+        {{"frmRender.frm"}, 64, "render needs -o"},
         {{"frmRender.frm", "-o"}, 64, "needs a value"},
         {{"frmRender.frm", "-o", "out.gif"}, 64, "a .png or a .pdf"},
-        {{"frmRender.frm", "--scale", "2", "-o", "out.png"}, 64, "no option --scale"},
+        {{"frmRender.frm", "--scale", "2", "-o", "out.png"}, 64, "unknown option --scale"},
         {{"frmRender.frm", "other.frm", "-o", "out.png"}, 64, "one too many"},
         {{"missing.frm", "-o", "out.png"}, 1, "quorvel: cannot read missing.frm: No such file or directory\n"},
         {{"oddly.png", "-o", "./oddly.png"}, 1, "is the form itself"},

@@ -31,6 +31,8 @@ cases=(
   "quorvel list |a.frm b.FRM c.ctl"
   "quorvel tune a.frm -o |a.frm b.FRM c.ctl"
   "quorvel render a.frm -o |d.png e.pdf"
+  "quorvel render a.frm --type |pdf png"
+  "quorvel get - --|--frx --help"
 )
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

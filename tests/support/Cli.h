@@ -19,11 +19,15 @@ struct CliRun {
 
 class CliTest : public testing::Test {
 protected:
-    CliRun run(const QStringList& arguments) const
+    // input, when given, is standard input; otherwise it is closed at once.
+    CliRun run(const QStringList& arguments, const QByteArray& input = {}) const
     {
         QProcess process;
         process.setWorkingDirectory(mDir.path());
         process.start(QUORVEL_CLI_PATH, arguments);
+        if (process.waitForStarted() && !input.isEmpty())
+            process.write(input);
+        process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(120000));
         CliRun result;
         result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -1,0 +1,33 @@
+#include "cli/FormInput.h"
+#include "cli/CommandOptions.h"
+
+#include <QFile>
+
+namespace cli {
+
+host::TextFile::Status ReadForm(const QString& file, QByteArray& bytes)
+{
+    if (!CommandOptions::isStream(file))
+        return host::TextFile::readBytes(file, host::TextFile::MaxBytes, bytes);
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return {input.errorString()};
+    // One byte over the limit tells a form that is too large from one that
+    // just fits.
+    bytes = input.read(host::TextFile::MaxBytes + 1);
+    if (input.error() != QFileDevice::NoError)
+        return {input.errorString()};
+    if (bytes.size() > host::TextFile::MaxBytes) {
+        bytes.clear();
+        return {QStringLiteral("File too large: more than the %1 MB a form can plausibly hold")
+                    .arg(host::TextFile::MaxBytes >> 20)};
+    }
+    return {};
+}
+
+QString FormName(const QString& file)
+{
+    return CommandOptions::isStream(file) ? QStringLiteral("standard input") : file;
+}
+
+} // namespace cli
