@@ -2,6 +2,7 @@
 #include "cli/PlainText.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
+#include "designer/FormFrame.h"
 #include "designer/FormPicture.h"
 #include "host/files/TextFile.h"
 #include "host/forms/Form.h"
@@ -83,13 +84,15 @@ int RenderCommand::run(const QStringList& arguments)
                         ? e.description()
                         : QStringLiteral("cannot read %1: %2").arg(form, e.description()));
     }
-    host::Form& surface = document->form();
+    host::Form& client = document->form();
+    // The picture holds the menu bar above the client area, as the window shows it.
+    designer::FormFrame surface(client, document->definition(), designer::FormFrame::MenuOnly);
     const QString error = kind == u"png"
         ? designer::FormPicture::writePng(surface, output)
         : designer::FormPicture::writePdf(surface, output, host::Printer::instance()->device().pageLayout());
     if (!error.isEmpty())
         return fail(QStringLiteral("cannot write %1: %2 (nothing written)").arg(output, error));
-    mOut << PlainText(output) << ": " << surface.width() << " x " << surface.height() << " pixels of client area\n";
+    mOut << PlainText(output) << ": " << client.width() << " x " << client.height() << " pixels of client area\n";
     mOut.flush();
     return Ok;
 }
