@@ -11,9 +11,12 @@
 #include "host/intrinsic/Shape.h"
 #include "host/values/Colors.h"
 #include "platform/Seam.h"
+#include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,4 +149,31 @@ TEST(BuiltInsInTheDesigner, AnMdiFormsClientAreaIsTheDarkWorkspace)
     document.createAll();
     const QImage image = designer::FormPicture::image(document.form());
     EXPECT_EQ(QColor(image.pixel(50, 50)), host::toQColor(std::int32_t(0x8000000C)));
+}
+
+TEST(BuiltInsInTheDesigner, ASmallThirdPartyControlStillShowsItsNameAndTipsItsClass)
+{
+    controls::registerControlClasses();
+    ScriptedMessageBoxes boxes;
+    platform::ScopedSeam<host::MessageBoxes> seam{boxes};
+    QTemporaryDir dir;
+    QFile file(dir.filePath("tiny.frm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("VERSION 5.00\r\nBegin VB.Form frmTiny\r\n   ClientHeight = 1500\r\n   ClientWidth = 3000\r\n"
+               "   Begin MSComctlLib.ProgressBar prgTiny\r\n      Height = 75\r\n      Left = 120\r\n"
+               "      Top = 120\r\n      Width = 900\r\n   End\r\nEnd\r\n");
+    file.close();
+    designer::DesignerWindow w(file.fileName());
+    QWidget* face = w.document().form().control("prgTiny")->widget();
+    ASSERT_EQ(face->size(), QSize(60, 5));
+    const QImage image = face->grab().toImage();
+    int ink = 0;
+    for (int y = 1; y < image.height() - 1; ++y) // inside the dashed border
+        for (int x = 2; x < image.width() - 2; ++x)
+            ink += qGray(image.pixel(x, y)) < 160;
+    EXPECT_GT(ink, 6);
+
+    QHelpEvent tip(QEvent::ToolTip, face->mapTo(&w.document().form(), QPoint(30, 4)), QPoint(200, 200));
+    QApplication::sendEvent(&w.overlay(), &tip);
+    EXPECT_EQ(QToolTip::text(), "MSComctlLib.ProgressBar prgTiny");
 }
