@@ -13,6 +13,14 @@ namespace {
 
 constexpr int kRound = 12; // the round button's size in pixels
 
+// The round button pixel by pixel, as the system draws it: an outer (O) and
+// an inner (I) ring, each dark above the diagonal and light below it, around
+// a white well (W).
+constexpr const char* kRoundPixels[kRound] = {
+    "....OOOO....", "..OOIIIIOO..", ".OIIWWWWIIO.", ".OIWWWWWWIO.", "OIWWWWWWWWIO", "OIWWWWWWWWIO",
+    "OIWWWWWWWWIO", "OIWWWWWWWWIO", ".OIWWWWWWIO.", ".OIIWWWWIIO.", "..OOIIIIOO..", "....OOOO....",
+};
+
 class OptionFace : public QWidget {
 public:
     explicit OptionFace(OptionButton& owner) : mOwner(owner) { setAutoFillBackground(true); }
@@ -40,27 +48,32 @@ private:
     {
         const bool right = mOwner.Alignment() == 1;
         const QRect round(right ? width() - kRound - 1 : 0, (height() - kRound) / 2, kRound, kRound);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        // Two rings, each dark along the top left and light along the bottom
-        // right, around a white well.
-        const auto ring = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-            p.setPen(topLeft);
-            p.drawArc(r, 45 * 16, 180 * 16);
-            p.setPen(bottomRight);
-            p.drawArc(r, 225 * 16, 180 * 16);
-        };
-        ring(round.adjusted(0, 0, -1, -1), bevel::shadow(), bevel::highlight());
-        ring(round.adjusted(1, 1, -2, -2), bevel::darkShadow(), bevel::light());
-        p.setPen(Qt::NoPen);
-        p.setBrush(toQColor(mOwner.Enabled() ? colors::Window : colors::ButtonFace));
-        p.drawEllipse(round.adjusted(2, 2, -2, -2));
-        if (mOwner.Value()) {
-            p.setBrush(toQColor(colors::WindowText));
-            p.drawEllipse(QRect(round.center() - QPoint(1, 1), QSize(4, 4)));
-        }
+        paintRound(p, round.topLeft());
         p.setPen(toQColor(mOwner.Enabled() ? mOwner.ForeColor() : colors::ButtonShadow));
         const QRect text = right ? QRect(0, 0, round.left() - 4, height()) : rect().adjusted(kRound + 4, 0, 0, 0);
         bevel::caption(p, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, mOwner.Caption());
+    }
+
+    void paintRound(QPainter& p, const QPoint& at)
+    {
+        const QColor well = toQColor(mOwner.Enabled() ? colors::Window : colors::ButtonFace);
+        for (int y = 0; y < kRound; ++y)
+            for (int x = 0; x < kRound; ++x) {
+                const bool above = x + y < kRound - 1;
+                QColor c;
+                switch (kRoundPixels[y][x]) {
+                case 'O': c = above ? bevel::shadow() : bevel::highlight(); break;
+                case 'I': c = above ? bevel::darkShadow() : bevel::light(); break;
+                case 'W': c = well; break;
+                default: continue;
+                }
+                p.fillRect(QRect(at.x() + x, at.y() + y, 1, 1), c);
+            }
+        if (mOwner.Value()) {
+            const QColor dot = toQColor(colors::WindowText);
+            p.fillRect(QRect(at + QPoint(5, 4), QSize(2, 4)), dot);
+            p.fillRect(QRect(at + QPoint(4, 5), QSize(4, 2)), dot);
+        }
     }
 
     void paintGraphical(QPainter& p)
