@@ -3,6 +3,7 @@
 #include "cli/StreamedForm.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
+#include "designer/FormFrame.h"
 #include "designer/FormPicture.h"
 #include "host/files/TextFile.h"
 #include "host/forms/Form.h"
@@ -72,7 +73,9 @@ int RenderCommand::run(const CommandOptions& options)
                                      ? e.description()
                                      : QStringLiteral("cannot read %1: %2").arg(stream.path(), e.description())));
     }
-    host::Form& surface = document->form();
+    host::Form& client = document->form();
+    // The picture holds the menu bar above the client area, as the window shows it.
+    designer::FormFrame surface(client, document->definition(), designer::FormFrame::MenuOnly);
     const QString target = stream.target(output, kind);
     const QString error = kind == u"png"
         ? designer::FormPicture::writePng(surface, target)
@@ -83,7 +86,7 @@ int RenderCommand::run(const CommandOptions& options)
         const QString delivered = stream.deliver(output, mOut);
         return delivered.isEmpty() ? Ok : fail(delivered);
     }
-    mOut << PlainText(output) << ": " << surface.width() << " x " << surface.height() << " pixels of client area\n";
+    mOut << PlainText(output) << ": " << client.width() << " x " << client.height() << " pixels of client area\n";
     mOut.flush();
     return Ok;
 }

@@ -1,5 +1,6 @@
 #include "designer/DesignerWindow.h"
 #include "designer/FormDocument.h"
+#include "designer/FormFrame.h"
 #include "designer/FormPrinter.h"
 #include "designer/PropertiesList.h"
 #include "designer/SelectionOverlay.h"
@@ -24,8 +25,8 @@ DesignerWindow::DesignerWindow(const QString& path, QWidget* parent)
     host::Form& form = mDocument->form();
     auto* scroll = new QScrollArea(this);
     scroll->setBackgroundRole(QPalette::Dark);
-    form.setParent(scroll, Qt::Widget);
-    scroll->setWidget(&form);
+    auto* frame = new FormFrame(form, mDocument->definition(), FormFrame::Window);
+    scroll->setWidget(frame);
     // The form keeps its own colour, not the darker one around it.
     form.setBackgroundRole(QPalette::Window);
     setCentralWidget(scroll);
@@ -66,7 +67,7 @@ DesignerWindow::DesignerWindow(const QString& path, QWidget* parent)
         updateTitle();
     });
 
-    resize(std::min(form.width() + 420, 1400), std::min(form.height() + 120, 900));
+    resize(std::min(frame->width() + 420, 1400), std::min(frame->height() + 120, 900));
     form.show();
     mOverlay->raise();
     mOverlay->setFocus();
@@ -75,9 +76,9 @@ DesignerWindow::DesignerWindow(const QString& path, QWidget* parent)
 
 DesignerWindow::~DesignerWindow()
 {
-    // The form belongs to the document; the scroll area must not delete it.
+    // The form belongs to the document: its frame lets go of it.
     if (auto* scroll = qobject_cast<QScrollArea*>(centralWidget()))
-        scroll->takeWidget();
+        delete scroll->takeWidget();
 }
 
 std::vector<host::UserControl*> DesignerWindow::changedControls() const

@@ -195,8 +195,10 @@ void FormDocument::createAll()
     const host::PropertyBag& entries = mDefinition.properties;
     if (auto font = entries.ReadProperty("Font").isObject() ? entries.ReadProperty("Font").toFont() : nullptr)
         mForm->setFont(font);
-    if (entries.contains("BackColor"))
-        mForm->setBackColor(entries.ReadProperty("BackColor").toInt32());
+    // An MDI form's client area is the dark workspace its children live on.
+    const bool mdi = mDefinition.className.compare(QLatin1String("VB.MDIForm"), Qt::CaseInsensitive) == 0;
+    if (entries.contains("BackColor") || mdi)
+        mForm->setBackColor(entries.ReadProperty("BackColor", std::int32_t(0x8000000C)).toInt32());
     mForm->setCaption(entries.ReadProperty("Caption", mDefinition.name).toString());
     mForm->resize(mForm->toPixelsW(entries.ReadProperty("ClientWidth", 4800).toDouble()),
                   mForm->toPixelsH(entries.ReadProperty("ClientHeight", 3600).toDouble()));

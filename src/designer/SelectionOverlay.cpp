@@ -1,9 +1,12 @@
 #include "designer/SelectionOverlay.h"
+#include "designer/Placeholder.h"
 #include "host/forms/Control.h"
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace designer {
@@ -104,6 +107,20 @@ void SelectionOverlay::keyPressEvent(QKeyEvent* event)
 void SelectionOverlay::contextMenuEvent(QContextMenuEvent* event)
 {
     emit contextMenuRequested(event->globalPos());
+}
+
+// The glass covers every control: a control the designer cannot draw is
+// named here, whatever little of it the surface shows.
+bool SelectionOverlay::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (auto* placeholder = dynamic_cast<Placeholder*>(controlAt(help->pos())))
+        QToolTip::showText(help->globalPos(), placeholder->description(), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void SelectionOverlay::paintEvent(QPaintEvent*)

@@ -23,19 +23,21 @@ int colourCount(const QImage& image)
 
 class RenderCommand : public testcli::CliTest { };
 
-TEST_F(RenderCommand, APngOfTheClientAreaWithItsControls)
+TEST_F(RenderCommand, APngOfTheMenuBarAndClientAreaWithItsControls)
 {
     const testcli::CliRun r = run({"render", fixture("render.frm"), "-o", "form.png"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("312 x 206 pixels of client area")) << r.out.toStdString();
     const QImage image(path("form.png"));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(312, 206));                      // 4680 x 3090 twips
-    EXPECT_EQ(QColor(image.pixel(1, 100)), QColor(255, 255, 192)); // the form's own back colour
+    const int menu = 19;                             // the form's menu bar stands above its client area
+    EXPECT_EQ(image.size(), QSize(312, 206 + menu)); // 4680 x 3090 twips
+    EXPECT_EQ(QColor(image.pixel(1, menu + 100)), QColor(255, 255, 192)); // the form's own back colour
     EXPECT_GT(colourCount(image), 8);
     // The unknown control's placeholder stands where the file puts it, and
     // the label hidden at run time shows as it does in the designer.
-    EXPECT_EQ(QColor(image.pixel(150, 185)), QColor(0xF0, 0xF0, 0xF0));
-    EXPECT_NE(QColor(image.pixel(250, 20)), QColor(255, 255, 192));
+    EXPECT_EQ(QColor(image.pixel(150, menu + 185)), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_NE(QColor(image.pixel(250, menu + 20)), QColor(255, 255, 192));
 }
 
 TEST_F(RenderCommand, AOnePagePdfOnTheDefaultPaper)

@@ -5,7 +5,8 @@
 namespace host {
 
 // VB.Timer: raises Timer every Interval milliseconds while enabled; an
-// interval of 0 keeps it quiet.
+// interval of 0 keeps it quiet. It has no face when the program runs; on a
+// form opened for design it shows as its icon, always 420 twips square.
 class Timer : public Control {
     Q_OBJECT
 public:
@@ -15,6 +16,10 @@ public:
     void setInterval(int ms);
     bool Enabled() const override { return mEnabled; }
     void setEnabled(bool enabled) override;
+
+    void placeIn(Container* container, Form* form) override;
+    void setWidth(double v) override;
+    void setHeight(double v) override;
 
     const PropertyTableBase* propertyTable() const override;
 

@@ -1,0 +1,56 @@
+#include "host/intrinsic/OLE.h"
+#include "host/intrinsic/Bevel.h"
+#include "host/values/Colors.h"
+#include "host/values/VbError.h"
+#include <QPainter>
+
+namespace host {
+
+namespace {
+
+class OleFace : public QWidget {
+public:
+    explicit OleFace(OLE& owner) : mOwner(owner) { }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), toQColor(mOwner.BackColor()));
+        if (mOwner.BorderStyle() == 1)
+            bevel::sunken(p, rect());
+    }
+
+private:
+    OLE& mOwner;
+};
+
+} // namespace
+
+OLE::OLE() : IntrinsicControl(QStringLiteral("VB.OLE"))
+{
+    attachWidget(new OleFace(*this));
+}
+
+void OLE::setBorderStyle(int style)
+{
+    if (style < 0 || style > 1)
+        throw VbError::invalidPropertyValue();
+    mBorderStyle = style;
+    widget()->update();
+}
+
+const PropertyTableBase* OLE::propertyTable() const
+{
+    using R = PropertyRow<OLE>;
+    static const PropertyTable<OLE> table{{
+                                              R{"BorderStyle",
+                                                {},
+                                                [](const OLE& c) { return Variant(c.BorderStyle()); },
+                                                [](OLE& c, const Variant& v) { c.setBorderStyle(v.toInt16()); }},
+                                          },
+                                          IntrinsicControl::commonTable()};
+    return &table;
+}
+
+} // namespace host
