@@ -102,6 +102,11 @@ void Control::Move(double left, double top, double width, double height)
     syncGeometry();
 }
 
+void Control::setPlaceInUnits(const QRectF& place)
+{
+    Move(place.x(), place.y(), std::max(0.0, place.width()), std::max(0.0, place.height()));
+}
+
 void Control::syncGeometry()
 {
     QWidget* w = widget();

@@ -47,6 +47,10 @@ public:
     virtual void setHeight(double v);
     void Move(double left, double top, double width, double height);
     void Move(double left, double top) { Move(left, top, Width(), Height()); }
+    // The place in the container's units as a rectangle; a line's is from
+    // its start to its end. Its container gives it again when its scale changes.
+    virtual QRectF placeInUnits() const { return {mLeft, mTop, mWidth, mHeight}; }
+    virtual void setPlaceInUnits(const QRectF& place);
 
     bool Visible() const { return mVisible; }
     virtual void setVisible(bool visible);

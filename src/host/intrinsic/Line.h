@@ -29,6 +29,9 @@ public:
     QPoint endPixel() const;
     void relayout();
 
+    QRectF placeInUnits() const override { return {mX1, mY1, mX2 - mX1, mY2 - mY1}; }
+    void setPlaceInUnits(const QRectF& place) override;
+
     const PropertyTableBase* propertyTable() const override;
 
 private:
