@@ -106,3 +106,27 @@ TEST(FormPicture, PixelScaledContainersPlaceTheirControlsInTwips)
     EXPECT_EQ(designer::FormPicture::image(form).size(), QSize(314, 240));
 }
 
+// Labels, images and lines are drawn on their container's own surface,
+// beneath every windowed control, each layer in the file's order.
+TEST(FormPicture, WindowlessControlsLieBeneathWindowedOnes)
+{
+    controls::registerControlClasses();
+    designer::FormDocument document(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/layers.frm"));
+    document.createAll();
+    host::Form& form = document.form();
+    const auto colourAt = [&](int xTwips, int yTwips) {
+        return QColor(designer::FormPicture::image(form).pixel(xTwips / 15, yTwips / 15));
+    };
+    EXPECT_EQ(colourAt(1000, 400), QColor(Qt::white)); // the text box over the later label
+    EXPECT_EQ(colourAt(2400, 400), QColor(Qt::red));   // the label beside it
+    EXPECT_EQ(colourAt(2400, 700), QColor(Qt::red));   // the later label over the earlier
+    EXPECT_EQ(colourAt(3000, 1000), QColor(Qt::blue));
+
+    // Brought to the front, a label is still beneath the text box; sent to
+    // the back, the text box is still above the labels.
+    form.control("lblOver")->ZOrder(0);
+    form.control("lblBack")->ZOrder(0);
+    form.control("txtUnder")->ZOrder(1);
+    EXPECT_EQ(colourAt(1000, 400), QColor(Qt::white));
+    EXPECT_EQ(colourAt(2400, 700), QColor(Qt::blue));
+}

@@ -66,7 +66,12 @@ public:
     void setTag(const QString& t) { mTag = t; }
     void SetFocus();
 
-    // 0 brings the control to the front of its siblings, 1 sends it back.
+    // A windowless control (a label, an image, a line, a shape) is drawn on
+    // its container's own surface: beneath every windowed control there,
+    // whatever the order of the file or of ZOrder.
+    virtual bool isWindowless() const { return false; }
+    // 0 brings the control to the front of its siblings of its layer, 1
+    // sends it to the back of them.
     void ZOrder(int position = 0);
 
     // Align (0 none, 1 top, 2 bottom, 3 left, 4 right) holds a control that
@@ -94,6 +99,10 @@ protected:
     // Re-applies the stored place after the widget changed (a text box that
     // became multi-line).
     void syncGeometry();
+
+private:
+    // Puts the widget, just given its container, at the top of its layer.
+    void stackInLayer();
 
 private:
     QPointer<QWidget> mWidget;

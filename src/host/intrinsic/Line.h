@@ -10,6 +10,7 @@ class Line : public Control {
     Q_OBJECT
 public:
     Line();
+    bool isWindowless() const override { return true; }
 
     double X1() const { return mX1; }
     double Y1() const { return mY1; }
