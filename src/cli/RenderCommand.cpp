@@ -10,6 +10,7 @@
 #include "host/values/VbError.h"
 
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPrinter>
 
 namespace cli {
@@ -84,12 +85,19 @@ int RenderCommand::run(const QStringList& arguments)
                         : QStringLiteral("cannot read %1: %2").arg(form, e.description()));
     }
     host::Form& surface = document->form();
-    const QString error = kind == u"png"
-        ? designer::FormPicture::writePng(surface, output)
-        : designer::FormPicture::writePdf(surface, output, host::Printer::instance()->device().pageLayout());
+    // The page turns with the form: a form wider than tall goes on a
+    // landscape page.
+    QPageLayout page = host::Printer::instance()->device().pageLayout();
+    page.setOrientation(surface.width() > surface.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QString error = kind == u"png" ? designer::FormPicture::writePng(surface, output)
+                                         : designer::FormPicture::writePdf(surface, output, page);
     if (!error.isEmpty())
         return fail(QStringLiteral("cannot write %1: %2 (nothing written)").arg(output, error));
-    mOut << PlainText(output) << ": " << surface.width() << " x " << surface.height() << " pixels of client area\n";
+    if (kind == u"png")
+        mOut << PlainText(output) << ": " << surface.width() << " x " << surface.height() << " pixels of client area\n";
+    else
+        mOut << PlainText(output) << ": one " << page.pageSize().name() << " page, "
+             << (page.orientation() == QPageLayout::Landscape ? "landscape" : "portrait") << '\n';
     mOut.flush();
     return Ok;
 }
