@@ -109,6 +109,7 @@ TEST_F(DesignerPrinting, PrintUsesThePageSetup)
     const testpdf::PdfInfo info = testpdf::pdfInfo(pdf);
     ASSERT_TRUE(info.read);
     EXPECT_EQ(info.points, QSizeF(1008, 612)) << info.text.toStdString(); // Legal, landscape
+    EXPECT_TRUE(info.text.contains(QRegularExpression("Title:\\s+Designed\\n"))) << info.text.toStdString();
     const testpdf::PdfWords words = testpdf::pdfWords(pdf);
     ASSERT_FALSE(words.empty()); // drawn as text
     for (const auto& [word, box] : words)
