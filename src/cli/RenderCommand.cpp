@@ -12,6 +12,7 @@
 #include "host/values/VbError.h"
 
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPrinter>
 
 namespace cli {
@@ -76,17 +77,24 @@ int RenderCommand::run(const CommandOptions& options)
     host::Form& client = document->form();
     // The picture holds the menu bar above the client area, as the window shows it.
     designer::FormFrame surface(client, document->definition(), designer::FormFrame::MenuOnly);
+    // The page turns with the form: a form wider than tall goes on a
+    // landscape page.
+    QPageLayout page = host::Printer::instance()->device().pageLayout();
+    page.setOrientation(surface.width() > surface.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     const QString target = stream.target(output, kind);
-    const QString error = kind == u"png"
-        ? designer::FormPicture::writePng(surface, target)
-        : designer::FormPicture::writePdf(surface, target, host::Printer::instance()->device().pageLayout());
+    const QString error = kind == u"png" ? designer::FormPicture::writePng(surface, target)
+                                         : designer::FormPicture::writePdf(surface, target, page);
     if (!error.isEmpty())
         return fail(QStringLiteral("cannot write %1: %2 (nothing written)").arg(output, stream.named(error)));
     if (streamed) {
         const QString delivered = stream.deliver(output, mOut);
         return delivered.isEmpty() ? Ok : fail(delivered);
     }
-    mOut << PlainText(output) << ": " << client.width() << " x " << client.height() << " pixels of client area\n";
+    if (kind == u"png")
+        mOut << PlainText(output) << ": " << client.width() << " x " << client.height() << " pixels of client area\n";
+    else
+        mOut << PlainText(output) << ": one " << page.pageSize().name() << " page, "
+             << (page.orientation() == QPageLayout::Landscape ? "landscape" : "portrait") << '\n';
     mOut.flush();
     return Ok;
 }

@@ -9,6 +9,7 @@
 #include "host/forms/FormLoader.h"
 #include "host/forms/UserControl.h"
 #include "host/values/PropertyTable.h"
+#include "host/values/Screen.h"
 #include "host/values/StdFont.h"
 #include "host/values/StdPicture.h"
 #include "host/values/VbError.h"
@@ -200,9 +201,21 @@ void FormDocument::createAll()
     if (entries.contains("BackColor") || mdi)
         mForm->setBackColor(entries.ReadProperty("BackColor", std::int32_t(0x8000000C)).toInt32());
     mForm->setCaption(entries.ReadProperty("Caption", mDefinition.name).toString());
-    mForm->resize(mForm->toPixelsW(entries.ReadProperty("ClientWidth", 4800).toDouble()),
-                  mForm->toPixelsH(entries.ReadProperty("ClientHeight", 3600).toDouble()));
+    const QSize designed(mForm->toPixelsW(entries.ReadProperty("ClientWidth", 4800).toDouble()),
+                         mForm->toPixelsH(entries.ReadProperty("ClientHeight", 3600).toDouble()));
+    mForm->resize(designed.boundedTo(largestClientArea()).expandedTo(QSize(0, 0)));
     createIn(*mForm, mDefinition, mMap.root);
+}
+
+// However large a file says the form is, it is no larger than the screen,
+// as no window is; a headless screen's nominal 800 x 600 pixels says nothing
+// of the screens forms were made on, so the screen counts as at least
+// 1920 x 1200.
+QSize FormDocument::largestClientArea()
+{
+    const QSize screen(int(host::Screen::Width() / host::Screen::TwipsPerPixelX()),
+                       int(host::Screen::Height() / host::Screen::TwipsPerPixelY()));
+    return screen.expandedTo(QSize(1920, 1200));
 }
 
 void FormDocument::createIn(host::Container& into, const host::Definition& def, const FormMap::Block& block)

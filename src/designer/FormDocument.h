@@ -2,6 +2,7 @@
 #include "designer/FormMap.h"
 #include "designer/FrxFile.h"
 #include "host/forms/Definition.h"
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -86,6 +87,7 @@ private:
     static QString companionNameOf(const QString& formPath);
     static bool sameFile(const QString& a, const QString& b);
     const host::Definition* definitionOf(const FormMap::Block& block) const;
+    static QSize largestClientArea();
 
     QString mPath;
     QString mText;

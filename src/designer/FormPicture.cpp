@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QWidget>
 
 namespace designer {
@@ -47,9 +48,19 @@ bool FormPicture::paint(QWidget& surface, QPagedPaintDevice& device)
     const double natural = device.logicalDpiX() / 96.0;
     const double fit = std::min(page.width() / double(surface.width()), page.height() / double(surface.height()));
     const double scale = std::min(natural, fit);
+    // Rendered straight onto a printer, widgets come as one picture of
+    // pixels; recorded first, they come as the text and lines they draw.
+    QPicture drawing;
+    {
+        QPainter recorder(&drawing);
+        surface.render(&recorder, QPoint(), QRegion(), kWhole);
+    }
     painter.translate(page.left() + (page.width() - surface.width() * scale) / 2, page.top());
-    painter.scale(scale, scale);
-    surface.render(&painter, QPoint(), QRegion(), kWhole);
+    painter.setClipRect(QRectF(0, 0, surface.width() * scale, surface.height() * scale));
+    // A recording plays back scaled from its resolution to the device's.
+    painter.scale(scale * drawing.logicalDpiX() / device.logicalDpiX(),
+                  scale * drawing.logicalDpiY() / device.logicalDpiY());
+    painter.drawPicture(0, 0, drawing);
     return painter.end();
 }
 

@@ -55,6 +55,7 @@ bool FormPrinter::Print(QWidget& surface)
     bool drawn = false;
     if (printer) {
         printer->setPageMargins(mMargins, mUnit);
+        printer->setDocName(surface.windowTitle());
         drawn = FormPicture::paint(surface, *printer);
     }
     platform::DeleteDC(request.hdc);

@@ -173,9 +173,14 @@ void CommDlgFontDialog::limitSizes(QFontDialog& dialog) const
     }
 }
 
-void CommDlgFontDialog::store(const QFont& font, const QComboBox* colors)
+// The dialog shows a face the system lacks in a stand-in, and may show a
+// weight the stand-in lacks as another: both are for showing only. A face,
+// weight or effect the person left as shown keeps the record's own value.
+void CommDlgFontDialog::store(const QFont& font, const QFont& shown, const QComboBox* colors)
 {
     LOGFONT& lf = *mCf.lpLogFont;
+    const bool asked = mCf.Flags & CF_INITTOLOGFONTSTRUCT;
+    const LOGFONT before = lf;
     const double initialSize = mCf.iPointSize / 10.0;
     const double points = chosenPointSize(font, initialSize);
     mCf.iPointSize = qRound(points * 10);
@@ -186,9 +191,22 @@ void CommDlgFontDialog::store(const QFont& font, const QComboBox* colors)
     lf.lfUnderline = font.underline() ? 1 : 0;
     lf.lfStrikeOut = font.strikeOut() ? 1 : 0;
     setFixedText(lf.lfFaceName.data(), LF_FACESIZE, toAnsi(font.family()));
-    const bool bold = font.weight() >= QFont::DemiBold;
-    mCf.nFontType = std::int16_t((bold ? BOLD_FONTTYPE : 0) | (font.italic() ? ITALIC_FONTTYPE : 0)
-                                 | (!bold && !font.italic() ? REGULAR_FONTTYPE : 0)
+    if (asked) {
+        if (font.family() == shown.family())
+            lf.lfFaceName = before.lfFaceName;
+        if (font.weight() == shown.weight() && before.lfWeight > 0)
+            lf.lfWeight = before.lfWeight;
+        if (font.italic() == shown.italic())
+            lf.lfItalic = before.lfItalic;
+        if (font.underline() == shown.underline())
+            lf.lfUnderline = before.lfUnderline;
+        if (font.strikeOut() == shown.strikeOut())
+            lf.lfStrikeOut = before.lfStrikeOut;
+    }
+    const bool bold = lf.lfWeight >= QFont::DemiBold;
+    const bool italic = lf.lfItalic != 0;
+    mCf.nFontType = std::int16_t((bold ? BOLD_FONTTYPE : 0) | (italic ? ITALIC_FONTTYPE : 0)
+                                 | (!bold && !italic ? REGULAR_FONTTYPE : 0)
                                  | ((mCf.Flags & CF_PRINTERFONTS) ? PRINTER_FONTTYPE : SCREEN_FONTTYPE));
     if (colors)
         mCf.rgbColors = colors->currentData().toInt();
@@ -209,6 +227,7 @@ std::int32_t CommDlgFontDialog::run(std::uint32_t& error)
     if (mCf.Flags & CF_FIXEDPITCHONLY)
         dialog.setOption(QFontDialog::MonospacedFonts);
     dialog.setCurrentFont(initialFont());
+    const QFont shown = dialog.currentFont();
     QComboBox* colors = addColorChoice(dialog);
     limitSizes(dialog);
 
@@ -217,7 +236,7 @@ std::int32_t CommDlgFontDialog::run(std::uint32_t& error)
     while (dialog.exec() == QDialog::Accepted) {
         const QFont chosen = dialog.selectedFont();
         if (sizeAllowed(chosen.pointSize(), min, max)) {
-            store(chosen, colors);
+            store(chosen, shown, colors);
             return 1;
         }
         QMessageBox::warning(

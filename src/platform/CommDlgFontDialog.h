@@ -35,7 +35,9 @@ private:
     QFont initialFont() const;
     QComboBox* addColorChoice(QFontDialog& dialog) const;
     void limitSizes(QFontDialog& dialog) const;
-    void store(const QFont& font, const QComboBox* colors);
+    // `shown` is what the dialog showed at first: what the person left as
+    // it was returns as the record asked for it.
+    void store(const QFont& font, const QFont& shown, const QComboBox* colors);
 
     CHOOSEFONT& mCf;
 };

@@ -40,14 +40,24 @@ TEST_F(RenderCommand, APngOfTheMenuBarAndClientAreaWithItsControls)
     EXPECT_NE(QColor(image.pixel(250, menu + 20)), QColor(255, 255, 192));
 }
 
+// A form wider than tall goes on a landscape page of the default paper,
+// drawn as text and lines, under the form's caption as the title.
 TEST_F(RenderCommand, AOnePagePdfOnTheDefaultPaper)
 {
     const testcli::CliRun r = run({"render", fixture("render.frm"), "--output", "form.pdf"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains("pixels")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("landscape")) << r.out.toStdString();
     const testpdf::PdfInfo info = testpdf::pdfInfo(path("form.pdf"));
     ASSERT_TRUE(info.read);
     EXPECT_EQ(info.pages, 1);
-    EXPECT_TRUE(info.paper == "A4" || info.paper == "letter") << info.text.toStdString();
+    EXPECT_GT(info.points.width(), info.points.height());
+    EXPECT_TRUE(QSizeF(info.points.height(), info.points.width()) == QSizeF(595, 842)
+                || QSizeF(info.points.height(), info.points.width()) == QSizeF(612, 792))
+        << info.text.toStdString(); // A4 or letter
+    EXPECT_TRUE(info.text.contains(QRegularExpression("Title:\\s+Render me\\n"))) << info.text.toStdString();
+    const testpdf::PdfWords words = testpdf::pdfWords(path("form.pdf"));
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](const auto& w) { return w.first == "levels"; }));
     QProcess page;
     page.start("pdftoppm", {"-png", "-r", "40", "-singlefile", path("form.pdf"), path("page")});
     ASSERT_TRUE(page.waitForFinished(60000));

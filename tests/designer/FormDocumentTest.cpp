@@ -12,6 +12,7 @@
 #include "host/forms/UserControl.h"
 #include "host/values/StdFont.h"
 #include "host/values/VbError.h"
+#include "support/Corpus.h"
 #include "support/Files.h"
 #include <QBuffer>
 #include <QDir>
@@ -214,6 +215,24 @@ TEST_F(Designing, SavingWritesTheFileAtomicallyAndLineBreaksGoToTheCompanion)
     EXPECT_EQ(button->Caption(), "two\rlines");
     EXPECT_EQ(button->Font()->Name, "Arial");
     EXPECT_EQ(again.textWith({button}), again.text());
+}
+
+// A real form, laid out for design and saved with nothing changed, is
+// written back byte for byte.
+TEST_F(Designing, EveryCorpusFormSavedUnchangedIsTheSameFile)
+{
+    QUORVEL_REQUIRE_CORPUS(corpus);
+    const QStringList forms = corpus.entryList({"*.frm"}, QDir::Files);
+    ASSERT_FALSE(forms.isEmpty());
+    for (const QString& name : forms) {
+        SCOPED_TRACE(name.toStdString());
+        const QString copy = path(name);
+        ASSERT_TRUE(QFile::copy(corpus.filePath(name), copy));
+        FormDocument doc(copy);
+        doc.createAll();
+        EXPECT_EQ(doc.save({}, copy), "");
+        EXPECT_EQ(testfiles::contentOf(copy), testfiles::contentOf(corpus.filePath(name)));
+    }
 }
 
 TEST_F(Designing, RefusesWhatItCannotCreate)

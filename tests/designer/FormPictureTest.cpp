@@ -3,6 +3,7 @@
 #include "designer/FormDocument.h"
 #include "host/forms/Control.h"
 #include "host/forms/Form.h"
+#include "host/intrinsic/PictureBox.h"
 #include "support/Corpus.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -62,3 +63,70 @@ TEST(FormPicture, EveryCorpusFormIsPicturedAtItsClientSizeWithItsControls)
 }
 
 } // namespace
+
+namespace {
+
+QRect placeOnForm(const host::Control& c)
+{
+    const QWidget* w = c.widget();
+    return QRect(w->mapTo(w->window(), QPoint()), w->size());
+}
+
+} // namespace
+
+// A container's ScaleMode changes the units its code draws and moves in, not
+// the file's: places in a form file are twips at every depth. So boxes
+// nested in pixel-scaled boxes sit where their twips say, and no surface
+// grows beyond the form.
+TEST(FormPicture, PixelScaledContainersPlaceTheirControlsInTwips)
+{
+    controls::registerControlClasses();
+    designer::FormDocument document(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/pixels.frm"));
+    document.createAll();
+    host::Form& form = document.form();
+    struct Case {
+        const char* name;
+        QRect place; // on the form, in pixels of 15 twips
+    };
+    const Case cases[] = {
+        {"picOuter", {8, 8, 296, 224}},  {"picMiddle", {16, 16, 272, 200}}, {"picInner", {24, 24, 248, 176}},
+        {"picCore", {32, 32, 224, 152}}, {"cboLevel", {44, 48, 103, 21}},   {"lblLevel", {44, 152, 103, 17}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::Control* control = form.control(QString::fromLatin1(c.name));
+        ASSERT_TRUE(control);
+        EXPECT_EQ(QRect(c.place).width(), std::lround(control->Width() / 15)); // the designer reads twips
+        EXPECT_EQ(placeOnForm(*control), c.place);
+    }
+    for (const host::Control* control : form.Controls())
+        if (const auto* box = dynamic_cast<const host::PictureBox*>(control))
+            EXPECT_TRUE(QRect(QPoint(), form.size()).contains(QRect(QPoint(), box->surface().size())))
+                << box->Name().toStdString();
+    EXPECT_EQ(designer::FormPicture::image(form).size(), QSize(314, 240));
+}
+
+// Labels, images and lines are drawn on their container's own surface,
+// beneath every windowed control, each layer in the file's order.
+TEST(FormPicture, WindowlessControlsLieBeneathWindowedOnes)
+{
+    controls::registerControlClasses();
+    designer::FormDocument document(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/layers.frm"));
+    document.createAll();
+    host::Form& form = document.form();
+    const auto colourAt = [&](int xTwips, int yTwips) {
+        return QColor(designer::FormPicture::image(form).pixel(xTwips / 15, yTwips / 15));
+    };
+    EXPECT_EQ(colourAt(1000, 400), QColor(Qt::white)); // the text box over the later label
+    EXPECT_EQ(colourAt(2400, 400), QColor(Qt::red));   // the label beside it
+    EXPECT_EQ(colourAt(2400, 700), QColor(Qt::red));   // the later label over the earlier
+    EXPECT_EQ(colourAt(3000, 1000), QColor(Qt::blue));
+
+    // Brought to the front, a label is still beneath the text box; sent to
+    // the back, the text box is still above the labels.
+    form.control("lblOver")->ZOrder(0);
+    form.control("lblBack")->ZOrder(0);
+    form.control("txtUnder")->ZOrder(1);
+    EXPECT_EQ(colourAt(1000, 400), QColor(Qt::white));
+    EXPECT_EQ(colourAt(2400, 700), QColor(Qt::blue));
+}

@@ -84,6 +84,38 @@ TEST_F(DesignerPrinting, PrintsTheFormOnOnePageOfThePrinterOrFileChosen)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// What Page Setup settled is what Print starts from and prints with: the
+// paper, its orientation and the margins; the form is drawn as text and
+// lines, not as a picture of itself.
+TEST_F(DesignerPrinting, PrintUsesThePageSetup)
+{
+    DesignerWindow w(dir.filePath("designed.frm"));
+    script.pageSetups.answer = [](PAGESETUPDLG& psd) {
+        chooses(psd, pdfPrinter(QPageSize::Legal, QPageLayout::Landscape));
+        const std::int32_t m = (psd.Flags & PSD_INTHOUSANDTHSOFINCHES) ? 1000 : 2540; // one inch
+        psd.rtMargin = {m, 2 * m, m, m};
+        return 1;
+    };
+    ASSERT_TRUE(w.PageSetup());
+    const QString pdf = dir.filePath("printed.pdf");
+    script.prints.answer = [&](PRINTDLG& pd) { // OK, on what the dialog opened with
+        auto chosen = printerFromDevMode(pd.hDevMode);
+        chosen->setOutputFileName(pdf);
+        chooses(pd, chosen);
+        pd.hDC = CreatePrinterDC(chosen);
+        return 1;
+    };
+    ASSERT_TRUE(w.Print());
+    const testpdf::PdfInfo info = testpdf::pdfInfo(pdf);
+    ASSERT_TRUE(info.read);
+    EXPECT_EQ(info.points, QSizeF(1008, 612)) << info.text.toStdString(); // Legal, landscape
+    EXPECT_TRUE(info.text.contains(QRegularExpression("Title:\\s+Designed\\n"))) << info.text.toStdString();
+    const testpdf::PdfWords words = testpdf::pdfWords(pdf);
+    ASSERT_FALSE(words.empty()); // drawn as text
+    for (const auto& [word, box] : words)
+        EXPECT_GE(box.top(), 144 - 1) << word.toStdString(); // below the top margin of two inches
+}
+
 TEST_F(DesignerPrinting, ACancelPrintsNothingAndAFailureSaysSo)
 {
     DesignerWindow w(dir.filePath("designed.frm"));

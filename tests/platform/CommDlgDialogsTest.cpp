@@ -242,6 +242,44 @@ TEST(FontDialog, WithoutEffectsTheyAreHiddenAndAnUntouchedSizeKeepsItsFraction)
     EXPECT_EQ(lf.lfHeight, -11);
 }
 
+// The dialog shows a face the system lacks in a stand-in it has; what the
+// person leaves alone comes back as it was asked for, not as shown.
+TEST(FontDialog, WhatIsLeftAloneComesBackAsAsked)
+{
+    struct Case {
+        const char* face;
+        std::int32_t weight;
+        const char* chosenFace; // null: OK without a change
+        const char* expectedFace;
+        std::int32_t expectedWeight;
+    };
+    const Case cases[] = {
+        {"MS Sans Serif", 700, nullptr, "MS Sans Serif", 700},
+        {"MS Sans Serif", 400, nullptr, "MS Sans Serif", 400},
+        {"MS Sans Serif", 700, "Liberation Serif", "Liberation Serif", 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosenFace ? c.chosenFace : c.face);
+        LOGFONT lf = logFont(c.face, c.weight);
+        CHOOSEFONT cf{
+            .lStructSize = 60, .lpLogFont = &lf, .iPointSize = 82, .Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT};
+        const char* chosen = c.chosenFace;
+        DialogDriver<QFontDialog> driver([chosen](QFontDialog& d) {
+            if (chosen) {
+                QFont font = d.currentFont();
+                font.setFamily(QString::fromLatin1(chosen));
+                d.setCurrentFont(font);
+            }
+            d.accept();
+        });
+        ASSERT_EQ(dlg().ChooseFontA(cf), 1);
+        EXPECT_EQ(fixedText(lf.lfFaceName.data(), LF_FACESIZE), c.expectedFace);
+        EXPECT_EQ(lf.lfWeight, c.expectedWeight);
+        EXPECT_EQ(bool(cf.nFontType & BOLD_FONTTYPE), c.expectedWeight >= 600);
+        EXPECT_EQ(cf.iPointSize, 82);
+    }
+}
+
 TEST(FontDialog, LimitedSizesHideTheOthersAndRefuseATypedOne)
 {
     LOGFONT lf = logFont("Liberation Sans", 400);

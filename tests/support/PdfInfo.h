@@ -1,8 +1,11 @@
 #pragma once
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
+#include <utility>
+#include <vector>
 
 // A PDF file as poppler's pdfinfo reads it, so tests check what a reader
 // would see rather than what the writer meant.
@@ -32,6 +35,31 @@ inline PdfInfo pdfInfo(const QString& path)
     info.points = {size.captured(1).toDouble(), size.captured(2).toDouble()};
     info.paper = size.captured(3);
     return info;
+}
+
+// Each word a reader finds on the first page, with its box in points from
+// the page's top left (poppler's pdftotext -bbox); none when the page is a
+// picture.
+using PdfWords = std::vector<std::pair<QString, QRectF>>;
+
+inline PdfWords pdfWords(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    PdfWords words;
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return words;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.emplace_back(m.captured(5),
+                           QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return words;
 }
 
 } // namespace testpdf

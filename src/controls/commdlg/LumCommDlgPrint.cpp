@@ -1,6 +1,8 @@
 #include "controls/commdlg/LumCommDlg.h"
+#include "host/services/Printer.h"
 #include "host/values/VbError.h"
 #include "platform/GlobalMemory.h"
+#include "platform/PrinterSettings.h"
 #include "platform/Seam.h"
 
 namespace controls {
@@ -80,6 +82,10 @@ bool LumCommDlg::VBPrintDlg(PrintRequest& request)
     pd.nToPage = std::uint16_t(host::Variant(request.ToPage).toInt16());
     pd.nMinPage = 1;
     pd.nMaxPage = 0xFFFF;
+    // The dialog opens on the printer object's settings (those a page setup
+    // settled), not on the system's defaults.
+    if (const auto* printer = dynamic_cast<const host::Printer*>(request.Printer.get()))
+        storeDevBlocks(printer->device(), 1, false, pd.hDevMode, pd.hDevNames);
     finishDialog(std::int16_t(dialogs().PrintDlgA(pd)));
     if (mAPIReturn != 1) {
         takeDevMode(pd.hDevMode, pd.hDevNames); // whatever a failed dialog left behind

@@ -2,6 +2,7 @@
 #include "host/values/StdFont.h"
 #include <QRectF>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace host {
@@ -12,6 +13,9 @@ class Form;
 // Anything that holds controls (a form, a user control, a picture box): a
 // client widget and a scale. Positions of the controls inside are in the
 // container's scale units; a fresh container measures in twips from 0, 0.
+// ScaleMode picks a fixed unit (1 twips, 2 points, 3 pixels, 4 characters,
+// 5 inches, 6 millimetres, 7 centimetres) or, 0, the user scale that
+// ScaleLeft/Top/Width/Height define.
 class Container {
 public:
     virtual ~Container();
@@ -31,7 +35,13 @@ public:
     // Changing the size of a user scale keeps the pixels it covers.
     void setScale(double left, double top, double width, double height);
     bool hasUserScale() const { return mUserScale; }
-    void resetScale() { mUserScale = false; }
+    void resetScale();
+    int ScaleMode() const { return mUserScale ? 0 : mScaleMode; }
+    // 0 keeps the scale in force as the user scale. VbError 380 outside 0 to 7.
+    void setScaleMode(int mode);
+    // Changes the scale with every control inside staying where it is on
+    // the screen: their places are given again in the new units.
+    void rescaleKeepingPlaces(const std::function<void()>& change);
 
     int toPixelsX(double units) const; // a position
     int toPixelsY(double units) const;
@@ -41,6 +51,10 @@ public:
     double fromPixelsY(double px) const;
     double fromPixelsW(double px) const;
     double fromPixelsH(double px) const;
+    // A place (left, top, width, height) in this container's units in twips
+    // from its client area's corner, and back; no rounding.
+    QRectF toTwips(const QRectF& units) const;
+    QRectF fromTwips(const QRectF& twips) const;
 
     // The controls placed directly in this container, in load order.
     const std::vector<Control*>& childControls() const { return mChildren; }
@@ -52,6 +66,7 @@ private:
     double unitsPerPixelY() const;
     std::vector<Control*> mChildren;
     bool mUserScale = false;
+    int mScaleMode = 1;
     QRectF mScale; // left, top, width, height of a user scale
 };
 

@@ -34,6 +34,7 @@ void Control::attachWidget(QWidget* w)
     w->setObjectName(mName);
     if (mContainer) {
         w->setParent(mContainer->clientWidget());
+        stackInLayer();
         syncGeometry();
         w->setVisible(mVisible);
     }
@@ -49,6 +50,7 @@ void Control::placeIn(Container* container, Form* form)
         mContainer->addChild(this);
     if (QWidget* w = widget()) {
         w->setParent(container->clientWidget());
+        stackInLayer();
         w->setObjectName(mName);
         // A widget shown before it has a size is measured for one (its text
         // laid out in its font), which the designed size then replaces.
@@ -102,6 +104,11 @@ void Control::Move(double left, double top, double width, double height)
     syncGeometry();
 }
 
+void Control::setPlaceInUnits(const QRectF& place)
+{
+    Move(place.x(), place.y(), std::max(0.0, place.width()), std::max(0.0, place.height()));
+}
+
 void Control::syncGeometry()
 {
     QWidget* w = widget();
@@ -153,15 +160,62 @@ void Control::SetFocus()
         w->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// The widgets of the controls beside `w` in its parent, bottom first.
+std::vector<QWidget*> siblingControls(const QWidget* w)
+{
+    std::vector<QWidget*> out;
+    if (!w->parentWidget())
+        return out;
+    for (QObject* o : w->parentWidget()->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (sibling && sibling != w && Control::fromWidget(sibling))
+            out.push_back(sibling);
+    }
+    return out;
+}
+
+bool windowless(const QWidget* w)
+{
+    return Control::fromWidget(w)->isWindowless();
+}
+
+} // namespace
+
+void Control::stackInLayer()
+{
+    QWidget* w = widget();
+    if (!w || !isWindowless())
+        return;
+    w->raise();
+    for (QWidget* sibling : siblingControls(w))
+        if (!windowless(sibling)) {
+            w->stackUnder(sibling);
+            return;
+        }
+}
+
 void Control::ZOrder(int position)
 {
     QWidget* w = widget();
     if (!w)
         return;
-    if (position == 0)
-        w->raise();
-    else
-        w->lower();
+    if (position == 0) {
+        stackInLayer();
+        if (!isWindowless())
+            w->raise();
+        return;
+    }
+    w->lower();
+    if (isWindowless())
+        return;
+    // Back among the windowed ones, still above every windowless one, whose
+    // order stays as it was.
+    std::vector<QWidget*> below = siblingControls(w);
+    std::erase_if(below, [](const QWidget* s) { return !windowless(s); });
+    for (auto it = below.rbegin(); it != below.rend(); ++it)
+        (*it)->lower();
 }
 
 void Control::setAlign(int align)

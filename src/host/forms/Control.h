@@ -47,6 +47,10 @@ public:
     virtual void setHeight(double v);
     void Move(double left, double top, double width, double height);
     void Move(double left, double top) { Move(left, top, Width(), Height()); }
+    // The place in the container's units as a rectangle; a line's is from
+    // its start to its end. Its container gives it again when its scale changes.
+    virtual QRectF placeInUnits() const { return {mLeft, mTop, mWidth, mHeight}; }
+    virtual void setPlaceInUnits(const QRectF& place);
 
     bool Visible() const { return mVisible; }
     virtual void setVisible(bool visible);
@@ -62,7 +66,12 @@ public:
     void setTag(const QString& t) { mTag = t; }
     void SetFocus();
 
-    // 0 brings the control to the front of its siblings, 1 sends it back.
+    // A windowless control (a label, an image, a line, a shape) is drawn on
+    // its container's own surface: beneath every windowed control there,
+    // whatever the order of the file or of ZOrder.
+    virtual bool isWindowless() const { return false; }
+    // 0 brings the control to the front of its siblings of its layer, 1
+    // sends it to the back of them.
     void ZOrder(int position = 0);
 
     // Align (0 none, 1 top, 2 bottom, 3 left, 4 right) holds a control that
@@ -90,6 +99,10 @@ protected:
     // Re-applies the stored place after the widget changed (a text box that
     // became multi-line).
     void syncGeometry();
+
+private:
+    // Puts the widget, just given its container, at the top of its layer.
+    void stackInLayer();
 
 private:
     QPointer<QWidget> mWidget;

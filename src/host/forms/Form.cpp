@@ -274,6 +274,7 @@ void Form::Load()
         setObjectName(def.name);
         applyFormEntries(def.properties);
         FormLoader::loadChildren(*this, *this, def.children);
+        FormLoader::applyScale(*this, *this, def.properties);
     }
     mLoaded = true;
     qApp->installEventFilter(this);

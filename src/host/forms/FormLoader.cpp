@@ -48,6 +48,21 @@ void placeAsDesigned(Control& c, const PropertyBag& entries)
     c.applyExtender(place);
 }
 
+bool isScaleKey(const QString& key)
+{
+    static const QStringList keys{"ScaleMode", "ScaleLeft", "ScaleTop", "ScaleWidth", "ScaleHeight"};
+    return keys.contains(key, Qt::CaseInsensitive);
+}
+
+PropertyBag withoutScale(const PropertyBag& entries)
+{
+    PropertyBag out;
+    for (const auto& [key, value] : entries.entries())
+        if (!isScaleKey(key))
+            out.put(key, value);
+    return out;
+}
+
 Control* createFrom(Form& form, Container& into, const Definition& def, bool adopt)
 {
     Control* c = ControlRegistry::instance().create(def.className);
@@ -64,7 +79,7 @@ Control* createFrom(Form& form, Container& into, const Definition& def, bool ado
         uc->ReadProperties(FormLoader::bagFor(*uc, def.properties));
     } else if (auto* ic = dynamic_cast<IntrinsicControl*>(c)) {
         ic->inheritFont(into.containerFont());
-        ic->applyEntries(def.properties);
+        ic->applyEntries(dynamic_cast<Container*>(c) ? withoutScale(def.properties) : def.properties);
     } else {
         // Controls without a font of their own (line, timer) still take
         // their entries (X1 .. Y2, BorderColor, Interval).
@@ -80,10 +95,36 @@ Control* createFrom(Form& form, Container& into, const Definition& def, bool ado
         for (const auto& child : def.children)
             createFrom(form, *inner, child, adopt);
     }
+    if (auto* inner = dynamic_cast<Container*>(c); inner && dynamic_cast<IntrinsicControl*>(c))
+        FormLoader::applyScale(form, *inner, def.properties);
     return c;
 }
 
 } // namespace
+
+// A file gives every place in twips, whatever the container's scale; the
+// scale then measures what the form's code does. With a fixed ScaleMode
+// (pixels ...), the file's ScaleWidth and ScaleHeight only restate the
+// container's size in that unit; only a user scale (ScaleMode 0) is defined
+// by them. Taken as a scale, pixels 15 times too large compound at each depth
+// of nesting, so the scale is set once the controls inside are placed, and
+// never in design, where places are read and written in twips.
+void FormLoader::applyScale(const Form& form, Container& container, const PropertyBag& entries)
+{
+    if (!form.UserMode() || !entries.contains("ScaleMode"))
+        return;
+    const int mode = entries.ReadProperty("ScaleMode").toInt16();
+    container.rescaleKeepingPlaces([&] {
+        if (mode != 0) {
+            container.setScaleMode(mode);
+            return;
+        }
+        container.setScale(entries.ReadProperty("ScaleLeft", container.ScaleLeft()).toDouble(),
+                           entries.ReadProperty("ScaleTop", container.ScaleTop()).toDouble(),
+                           entries.ReadProperty("ScaleWidth", container.ScaleWidth()).toDouble(),
+                           entries.ReadProperty("ScaleHeight", container.ScaleHeight()).toDouble());
+    });
+}
 
 PictureResolver FormLoader::resolverFor(const QString& resourcePath)
 {

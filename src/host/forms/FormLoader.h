@@ -29,6 +29,10 @@ public:
     // all but the extender's, unless the control persists one of them itself.
     static PropertyBag bagFor(const Control& control, const PropertyBag& entries);
 
+    // Sets the scale a container's entries ask for, once the controls inside
+    // are placed (in twips, as a file gives them), and keeps them in place.
+    static void applyScale(const Form& form, Container& container, const PropertyBag& entries);
+
 private:
     static Definition readDefinitionFile(const QString& resourcePath);
 };

@@ -10,6 +10,7 @@ class Image : public IntrinsicControl {
     Q_OBJECT
 public:
     Image();
+    bool isWindowless() const override { return true; }
 
     PictureRef Picture() const { return mPicture; }
     void setPicture(PictureRef picture);

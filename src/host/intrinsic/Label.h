@@ -11,6 +11,7 @@ class Label : public IntrinsicControl {
     Q_OBJECT
 public:
     Label();
+    bool isWindowless() const override { return true; }
 
     QString Caption() const { return mCaption; }
     void setCaption(const QString& caption);

@@ -34,6 +34,15 @@ void Line::setY2(double v)
     relayout();
 }
 
+void Line::setPlaceInUnits(const QRectF& place)
+{
+    mX1 = place.x();
+    mY1 = place.y();
+    mX2 = place.x() + place.width();
+    mY2 = place.y() + place.height();
+    relayout();
+}
+
 void Line::setBorderColor(std::int32_t color)
 {
     mBorderColor = color;

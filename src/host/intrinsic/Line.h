@@ -10,6 +10,7 @@ class Line : public Control {
     Q_OBJECT
 public:
     Line();
+    bool isWindowless() const override { return true; }
 
     double X1() const { return mX1; }
     double Y1() const { return mY1; }
@@ -28,6 +29,9 @@ public:
     QPoint startPixel() const;
     QPoint endPixel() const;
     void relayout();
+
+    QRectF placeInUnits() const override { return {mX1, mY1, mX2 - mX1, mY2 - mY1}; }
+    void setPlaceInUnits(const QRectF& place) override;
 
     const PropertyTableBase* propertyTable() const override;
 

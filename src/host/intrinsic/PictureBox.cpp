@@ -31,6 +31,10 @@ void PictureBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, mOwner.mImage);
+    // A box larger than its form has no surface beyond the form.
+    const QRegion beyond = QRegion(rect()) - QRect(QPoint(), mOwner.mImage.size());
+    for (const QRect& r : beyond)
+        p.fillRect(r, toQColor(mOwner.BackColor()));
     if (mOwner.mBorderStyle != 0) {
         p.setPen(Qt::darkGray);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -97,12 +101,23 @@ void PictureBoxWidget::keyReleaseEvent(QKeyEvent* e)
     QWidget::keyReleaseEvent(e);
 }
 
+// The surface covers at most what can be seen of the box: its form's client
+// area (or, for a box on no form, the screen), however large the box is.
+QSize PictureBox::surfaceSize() const
+{
+    const Form* form = parentForm();
+    const QSize most = form
+        ? form->size()
+        : QSize(int(Screen::Width() / Screen::TwipsPerPixelX()), int(Screen::Height() / Screen::TwipsPerPixelY()));
+    return widget()->size().boundedTo(most).expandedTo(QSize(1, 1));
+}
+
 void PictureBox::fitImage()
 {
     QWidget* w = widget();
-    if (!w || w->size() == mImage.size())
+    if (!w || surfaceSize() == mImage.size())
         return;
-    QImage next(w->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage next(surfaceSize(), QImage::Format_RGB32);
     next.fill(toQColor(mBackColor));
     // The painter ends first: an image still painted on is copied whole
     // when assigned, once per resize of every button while a form loads.
@@ -306,6 +321,10 @@ const PropertyTableBase* PictureBox::propertyTable() const
               {},
               [](const PictureBox& c) { return Variant(c.Picture()); },
               [](PictureBox& c, const Variant& v) { c.setPicture(v.toPicture()); }},
+            R{"ScaleMode",
+              {},
+              [](const PictureBox& c) { return Variant(std::int16_t(c.ScaleMode())); },
+              [](PictureBox& c, const Variant& v) { c.setScaleMode(v.toInt16()); }},
             R{"ScaleWidth",
               {},
               [](const PictureBox& c) { return Variant(c.ScaleWidth()); },

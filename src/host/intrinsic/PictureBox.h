@@ -98,6 +98,7 @@ signals:
 private:
     friend class PictureBoxWidget;
     void fitImage();
+    QSize surfaceSize() const;
     QPointF toPixel(double x, double y) const;
     void applyCursor();
 

@@ -3,6 +3,7 @@
 #include "host/forms/UserControl.h"
 #include "host/intrinsic/Label.h"
 #include "host/intrinsic/ListBox.h"
+#include "host/intrinsic/PictureBox.h"
 #include "host/intrinsic/TextBox.h"
 #include "host/values/PropertyTable.h"
 #include "host/values/Screen.h"
@@ -233,6 +234,34 @@ TEST(FormUnits, OuterSizeIsClientPlusFrameInTwips)
     EXPECT_DOUBLE_EQ(form.Width(), std::round(6105 / tpp) * tpp);
     EXPECT_DOUBLE_EQ(form.ScaleWidth(), form.Width() - 8 * tpp);
     EXPECT_DOUBLE_EQ(form.ScaleHeight(), form.Height() - 27 * Screen::TwipsPerPixelY());
+}
+
+// A file places controls in twips at every depth; once loaded, a pixel-scaled
+// container measures its controls, and takes their moves, in pixels.
+TEST(FormUnits, AFilesPixelScaleMeasuresWhatItsCodeDoes)
+{
+    Form form(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/pixels.frm"));
+    form.Load();
+    EXPECT_EQ(form.ScaleMode(), 3);
+    EXPECT_DOUBLE_EQ(form.ScaleWidth(), 314);
+    auto* outer = form.controlAs<PictureBox>("picOuter");
+    ASSERT_TRUE(outer);
+    EXPECT_DOUBLE_EQ(outer->Left(), 8);
+    EXPECT_DOUBLE_EQ(outer->Width(), 296);
+    auto* core = form.controlAs<PictureBox>("picCore");
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->ScaleMode(), 3);
+    EXPECT_DOUBLE_EQ(core->ScaleWidth(), 224);
+    Control* combo = form.control("cboLevel");
+    ASSERT_TRUE(combo);
+    EXPECT_DOUBLE_EQ(combo->Left(), 12);
+    EXPECT_DOUBLE_EQ(combo->Width(), 103);
+    EXPECT_EQ(combo->widget()->geometry(), QRect(12, 16, 103, 21));
+    combo->Move(20, 30);
+    EXPECT_EQ(combo->widget()->pos(), QPoint(20, 30));
+    core->setScaleMode(1);
+    EXPECT_DOUBLE_EQ(core->ScaleWidth(), 224 * Screen::TwipsPerPixelX());
+    EXPECT_THROW(core->setScaleMode(8), VbError);
 }
 
 #include "FormLoaderTest.moc"
