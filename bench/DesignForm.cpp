@@ -1,3 +1,4 @@
+#include "cli/CommandOptions.h"
 #include "cli/RenderCommand.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
@@ -45,7 +46,10 @@ int main(int argc, char** argv)
         QString ignored;
         QTextStream sink(&ignored);
         for (const char* picture : {"form.png", "form.pdf"})
-            if (cli::RenderCommand(sink, sink).run({form, "-o", out.filePath(QLatin1String(picture))}) != 0) {
+            if (cli::RenderCommand(sink, sink)
+                    .run(cli::CommandOptions::parse(
+                        {QStringLiteral("render"), form, QStringLiteral("-o"), out.filePath(QLatin1String(picture))}))
+                != 0) {
                 std::fprintf(stderr, "DesignForm: %s", qPrintable(ignored));
                 return 1;
             }
