@@ -8,7 +8,9 @@
 #include "cli/ProjectFile.h"
 
 #include "host/files/CodePage.h"
+#include "host/files/CommitJournal.h"
 #include "host/files/FileName.h"
+#include "host/files/Interruption.h"
 #include "host/files/TextFile.h"
 
 #include "BuildInfo.h"
@@ -17,7 +19,20 @@
 
 namespace cli {
 
-CommandLine::CommandLine(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
+// What an earlier run left half done where this one writes is put right
+// before anything else, and said.
+CommandLine::CommandLine(QTextStream& out, QTextStream& err) : mOut(out), mErr(err)
+{
+    host::CommitJournal::setReporter([this](const QString& line) {
+        WriteError(mErr, line);
+        mErr.flush();
+    });
+}
+
+CommandLine::~CommandLine()
+{
+    host::CommitJournal::setReporter({});
+}
 
 QString CommandLine::version()
 {
@@ -49,6 +64,11 @@ QString CommandLine::usage()
                          "       designer does, and saves only that control's entry lines; a value\n"
                          "       the control refuses fails with its error and nothing is written.\n"
                          "get    prints properties of a control (all of them when none is named).\n"
+                         "recover completes or undoes a write of several files that was cut short\n"
+                         "       (the process killed, the machine down) in each folder given (or the\n"
+                         "       folder of each file given), and removes the temporaries such runs\n"
+                         "       left; it says what it did. Any run that writes into a folder does\n"
+                         "       the same there first.\n"
                          "render draws the form as designed, without a display: a PNG of its client\n"
                          "       area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
                          "       default page setup.\n"
@@ -86,6 +106,8 @@ QStringList CommandLine::arguments(int argc, char** argv)
 
 int CommandLine::runCore(const QStringList& arguments)
 {
+    if (arguments.value(0) == u"recover")
+        return recover(arguments.mid(1));
     const CommandOptions options = CommandOptions::parse(arguments);
     if (options.command == u"help") {
         mOut << usage();
@@ -176,6 +198,7 @@ bool CommandLine::resolveProjectName(const CommandOptions& options, QString& nam
 
 int CommandLine::tune(const CommandOptions& options)
 {
+    host::Interruption::catchSignals();
     TuneRequest request;
     int status = Ok;
     if (!resolveProjectName(options, request.projectName, status))
@@ -196,6 +219,35 @@ int CommandLine::tune(const CommandOptions& options)
     request.dryRun = options.dryRun;
     request.diff = options.diff;
     return BatchTune(mOut, mErr).run(request) ? Ok : Failed;
+}
+
+int CommandLine::recover(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return usageError(QStringLiteral("recover needs a folder or a file"));
+    host::Interruption::catchSignals();
+    bool failed = false;
+    for (const QString& path : paths) {
+        if (path.startsWith(u'-') && path.size() > 1)
+            return usageError(QStringLiteral("unknown option %1").arg(path));
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            fail(QStringLiteral("no folder or file %1").arg(path));
+            failed = true;
+            continue;
+        }
+        const QString folder = info.isDir() ? path : info.path();
+        const host::CommitJournal::Recovery recovery = host::CommitJournal::recoverFolder(folder);
+        for (const QString& line : recovery.done)
+            mOut << PlainText(line) << '\n';
+        for (const QString& line : recovery.failed)
+            fail(line);
+        failed = failed || !recovery.failed.isEmpty();
+        if (recovery.done.isEmpty() && recovery.failed.isEmpty())
+            mOut << "nothing to recover in " << PlainText(folder) << '\n';
+    }
+    mOut.flush();
+    return failed ? Failed : Ok;
 }
 
 } // namespace cli

@@ -5,6 +5,7 @@
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/ValueText.h"
+#include "host/files/Interruption.h"
 #include "host/forms/UserControl.h"
 #include "host/values/PropertyTable.h"
 #include "host/values/VbError.h"
@@ -120,6 +121,7 @@ int PropertyCommand::set(const QStringList& arguments)
     if (!r.error.isEmpty())
         return usageError(r.error);
     controls::registerControlClasses();
+    host::Interruption::catchSignals();
     try {
         designer::FormDocument document(r.form);
         if (const QString clash = companionClash(document, r.inPlace ? r.form : r.output); !clash.isEmpty())
