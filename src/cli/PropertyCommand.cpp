@@ -5,6 +5,7 @@
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/ValueText.h"
+#include "host/files/FileLock.h"
 #include "host/files/Interruption.h"
 #include "host/forms/UserControl.h"
 #include "host/values/PropertyTable.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 namespace cli {
 
@@ -122,6 +124,11 @@ int PropertyCommand::set(const QStringList& arguments)
         return usageError(r.error);
     controls::registerControlClasses();
     host::Interruption::catchSignals();
+    // Held from the read to the rename, so that runs changing one form one
+    // after the other each keep their change.
+    std::optional<host::FileLock> lock;
+    if (r.inPlace && !(lock = host::FileLock::take(r.form))->ok())
+        return fail(lock->error() + QStringLiteral("; nothing written"));
     try {
         designer::FormDocument document(r.form);
         if (const QString clash = companionClash(document, r.inPlace ? r.form : r.output); !clash.isEmpty())
