@@ -66,15 +66,15 @@ FormDocument::~FormDocument() = default;
 void FormDocument::readCompanion()
 {
     const QString path = QFileInfo(mPath).dir().filePath(frxName());
-    QByteArray bytes;
-    const host::TextFile::Status read = host::TextFile::readBytes(path, host::TextFile::MaxBytes, bytes);
+    QString error;
+    mFrx = FrxFile::open(path, error);
     const bool absent = !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    mFrxUnreadable.clear();
     // A missing companion the form never refers to is simply made anew.
-    if (!read.ok() && (!absent || !FrxFile::nameIn(mText).isEmpty()))
+    if (!error.isEmpty() && (!absent || !FrxFile::nameIn(mText).isEmpty()))
         mFrxUnreadable = QStringLiteral("its companion %1 cannot be read (%2); nothing written")
-                             .arg(path, absent ? QStringLiteral("it is missing") : read.error);
-    mFrx = FrxFile(read.ok() ? bytes : QByteArray());
-    mFrxOriginalSize = mFrx.bytes().size();
+                             .arg(path, absent ? QStringLiteral("it is missing") : error);
+    mFrxOriginalSize = mFrx.size();
 }
 
 // The entries as they stand in the text, pictures and strings of the
@@ -411,7 +411,7 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     const QString frxOut = elsewhere ? companionNameOf(to) : frxName();
     const QString frxPath = QFileInfo(to).dir().filePath(frxOut);
     QString text = textWith(changed);
-    const bool withFrx = elsewhere ? !mFrx.bytes().isEmpty() : mFrx.bytes().size() != mFrxOriginalSize;
+    const bool withFrx = elsewhere ? mFrx.size() > 0 : mFrx.size() != mFrxOriginalSize;
     if (elsewhere && withFrx && sameFile(frxPath, QFileInfo(mPath).dir().filePath(frxName())))
         return QStringLiteral("%1 is the companion of %2").arg(frxPath, mPath);
     if (elsewhere)
@@ -423,12 +423,13 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     std::vector<host::StagedFile> files;
     // Records added to an empty stand-in would take the offsets the form's
     // other references name.
-    if (mFrx.bytes().size() != mFrxOriginalSize && !mFrxUnreadable.isEmpty()) {
-        mFrx = FrxFile(mFrx.bytes().first(mFrxOriginalSize));
+    if (mFrx.size() != mFrxOriginalSize && !mFrxUnreadable.isEmpty()) {
+        mFrx.dropAppended();
         return mFrxUnreadable;
     }
     if (withFrx)
-        files.push_back(host::StagedFile::write(frxPath, mFrx.bytes()));
+        files.push_back(
+            host::StagedFile::write(frxPath, [this](const host::StagedFile::Sink& put) { return mFrx.writeTo(put); }));
     files.push_back(host::StagedFile::write(to, bytes));
     // A failure of the form speaks for itself; one of the companion is named.
     for (const host::StagedFile& file : files) {
@@ -443,8 +444,11 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     mPath = to;
     mText = text;
     mMap = FormMap::of(mText);
+    // The companion as written, read a record at a time again.
+    if (withFrx)
+        readCompanion();
     read();
-    mFrxOriginalSize = mFrx.bytes().size();
+    mFrxOriginalSize = mFrx.size();
     for (auto& [control, block] : mCreated)
         block = mMap.find(control->Name(), control->Index());
     return {};
