@@ -84,6 +84,13 @@ int RenderCommand::run(const QStringList& arguments)
                         : QStringLiteral("cannot read %1: %2").arg(form, e.description()));
     }
     host::Form& surface = document->form();
+    // Nothing to draw on: painting would only fill stderr with the painter's
+    // complaints.
+    if (surface.width() <= 0 || surface.height() <= 0)
+        return fail(QStringLiteral("%1 has no client area to draw (%2 x %3 pixels); nothing written")
+                        .arg(form)
+                        .arg(surface.width())
+                        .arg(surface.height()));
     const QString error = kind == u"png"
         ? designer::FormPicture::writePng(surface, output)
         : designer::FormPicture::writePdf(surface, output, host::Printer::instance()->device().pageLayout());

@@ -100,9 +100,12 @@ void PictureBoxWidget::keyReleaseEvent(QKeyEvent* e)
 void PictureBox::fitImage()
 {
     QWidget* w = widget();
-    if (!w || w->size() == mImage.size())
+    // A box of no size still keeps a pixel to draw on: a painter on an
+    // empty image only complains.
+    const QSize wanted = w ? w->size().expandedTo(QSize(1, 1)) : QSize();
+    if (!w || wanted == mImage.size())
         return;
-    QImage next(w->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage next(wanted, QImage::Format_RGB32);
     next.fill(toQColor(mBackColor));
     // The painter ends first: an image still painted on is copied whole
     // when assigned, once per resize of every button while a form loads.
