@@ -12,6 +12,7 @@
 #include <memory>
 #include <sched.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -237,6 +238,55 @@ TEST_F(CliTest, TheNextRunUndoesADeadRunsCommitFirstAndRemovesItsTemporaries)
           QStringLiteral("removed %1/%2, left by an interrupted run").arg(folder, hidden("stale.frm", "new"))})
         EXPECT_TRUE(r.err.contains(said)) << said.toStdString() << "\n" << r.err.toStdString();
     EXPECT_TRUE(contentOf(path("form.frm")).contains("NewKit.Knob"));
+}
+
+} // namespace
+
+namespace {
+
+// Whether the process holds a file of folder open that has no name yet, or
+// a temporary of its own is there: it is writing its result.
+bool writingInto(pid_t pid, const QString& folder)
+{
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    const std::string unnamed = folder.toStdString() + "/#";
+    bool writing = false;
+    if (DIR* dir = ::opendir(fds.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            char target[4096];
+            const ssize_t n = ::readlinkat(::dirfd(dir), e->d_name, target, sizeof target - 1);
+            writing = writing || (n > 0 && std::string(target, std::size_t(n)).starts_with(unnamed));
+        }
+        ::closedir(dir);
+    }
+    return writing || countHidden(folder, ".new") > 0;
+}
+
+// A single form is written into a file with no name until it is complete,
+// so a kill while it is written leaves no temporary, without any later run.
+TEST_F(CliTest, AKilledSingleWriteLeavesNoTemporary)
+{
+    QByteArray form = "VERSION 5.00\r\nBegin VB.Form F\r\n";
+    for (int i = 0; i < 200000; ++i)
+        form += "   Begin OldKit.Knob k" + QByteArray::number(i) + "\r\n   End\r\n";
+    form += "End\r\n";
+    put(path("big.frm"), form);
+    const QString folder = QFileInfo(mDir.path()).canonicalFilePath();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Spawned write({"tune", "big.frm", "--project", "NewKit", "--all", "--in-place"}, mDir.path());
+        while (!write.finished() && !writingInto(write.pid(), folder))
+            ::sched_yield();
+        if (write.finished()) {
+            put(path("big.frm"), form); // done before it was seen writing: again
+            continue;
+        }
+        ::kill(write.pid(), SIGKILL);
+        write.wait();
+        EXPECT_EQ(files(), QStringList{"big.frm"});
+        EXPECT_EQ(contentOf(path("big.frm")), form);
+        return;
+    }
+    GTEST_SKIP() << "every run finished before it was seen writing";
 }
 
 } // namespace

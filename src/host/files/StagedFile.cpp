@@ -114,7 +114,9 @@ StagedFile StagedFile::stage(const QString& target, const Producer& produce)
     staged.mTarget = resolved;
     staged.mCreated = !mode.has_value();
     int fd = -1;
-    int created = EEXIST;
+    const int unnamed = calls().createUnnamed(bytesOf(folderOf(resolved)), fd);
+    // Only a file system that cannot make one falls back to a named file.
+    int created = unnamed == 0 ? 0 : unnamed == EOPNOTSUPP || unnamed == EISDIR || unnamed == EINVAL ? EEXIST : unnamed;
     for (int attempt = 0; attempt < 100 && created == EEXIST; ++attempt) {
         staged.mTemporary = besideTarget(resolved, u"new");
         created = calls().create(bytesOf(staged.mTemporary), fd);
@@ -132,6 +134,17 @@ StagedFile StagedFile::stage(const QString& target, const Producer& produce)
         error = describe(calls().setMode(fd, *mode));
     if (error.isEmpty())
         error = describe(calls().sync(fd));
+    // Named only once complete; until then a kill leaves nothing.
+    int named = unnamed == 0 ? EEXIST : 0;
+    for (int attempt = 0; error.isEmpty() && attempt < 100 && named == EEXIST; ++attempt) {
+        staged.mTemporary = besideTarget(resolved, u"new");
+        named = calls().name(fd, bytesOf(staged.mTemporary));
+    }
+    if (named != 0) {
+        staged.mTemporary.clear();
+        if (error.isEmpty())
+            error = describe(named);
+    }
     const int closed = calls().close(fd);
     if (error.isEmpty())
         error = describe(closed);
