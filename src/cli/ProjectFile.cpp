@@ -54,7 +54,6 @@ public:
     QString findPart(const QString& folder, const QString& part, QString& error);
 
 private:
-
     QHash<QString, QMultiHash<QString, QString>> mListings; // folder -> folded name -> entry
     QHash<QString, std::pair<QString, QString>> mFound;     // path as written -> file, error
 };
