@@ -3,6 +3,7 @@
 #include "app/Window.h"
 #include "cli/CommandLine.h"
 #include "cli/CommandOptions.h"
+#include "host/files/Interruption.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -20,7 +21,10 @@ int runControlCommand(int argc, char** argv)
     QApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return cli::CommandLine(out, err).run(cli::CommandLine::arguments(argc, argv));
+    const int status = cli::CommandLine(out, err).run(cli::CommandLine::arguments(argc, argv));
+    // A signal noted during a write ends the process as the signal would.
+    host::Interruption::endIfPending();
+    return status;
 }
 
 // The designer's line is read before any display is asked for, so that

@@ -10,6 +10,7 @@
 #include "cli/UnifiedDiff.h"
 #include "formtext/FormText.h"
 #include "host/files/CodePage.h"
+#include "host/files/FileLock.h"
 #include "host/files/StagedFile.h"
 #include "host/files/TextFile.h"
 
@@ -145,12 +146,36 @@ bool BatchTune::run(const TuneRequest& request)
 {
     std::vector<Job> jobs;
     std::vector<Result> results;
-    if (!plan(request, jobs) || !tuneAll(request, jobs, results) || !commit(results)) {
+    if (!plan(request, jobs) || (!request.dryRun && !lockInPlace(jobs)) || !tuneAll(request, jobs, results)
+        || !commit(results)) {
         results.clear(); // removes whatever was staged
         undoFolders();
+        mLocks.clear();
         return false;
     }
+    mLocks.clear();
     report(request, jobs, results);
+    return true;
+}
+
+// Each file written over itself is locked from before it is read until its
+// result is in place, so that runs changing it one after the other each keep
+// their change. Always in one order, so that two runs over the same files
+// never wait for each other in a circle.
+bool BatchTune::lockInPlace(const std::vector<Job>& jobs)
+{
+    QStringList inPlace;
+    for (const Job& job : jobs) {
+        if (FileIdentity(job.target) == FileIdentity(job.source))
+            inPlace << FileIdentity(job.source);
+    }
+    inPlace.sort();
+    for (const QString& file : std::as_const(inPlace)) {
+        host::FileLock lock = host::FileLock::take(file);
+        if (!lock.ok())
+            return fail(lock.error() + (mSeveral ? QStringLiteral("; nothing written") : QString()));
+        mLocks.push_back(std::move(lock));
+    }
     return true;
 }
 

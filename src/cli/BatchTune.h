@@ -1,5 +1,6 @@
 #pragma once
 #include "formtext/TickChoice.h"
+#include "host/files/FileLock.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,7 @@ private:
     struct Result;
 
     bool plan(const TuneRequest& request, std::vector<Job>& jobs);
+    bool lockInPlace(const std::vector<Job>& jobs);
     bool placeInFolder(const TuneRequest& request, std::vector<Job>& jobs);
     bool nameCompanions(const TuneRequest& request, std::vector<Job>& jobs);
     bool checkCompanionTargets(const std::vector<Job>& jobs);
@@ -58,6 +60,7 @@ private:
     QTextStream& mErr;
     bool mSeveral = false;
     QStringList mCreatedFolders; // made for results, removed again on failure
+    std::vector<host::FileLock> mLocks;
 };
 
 } // namespace cli

@@ -7,7 +7,9 @@
 #include "cli/ProjectFile.h"
 
 #include "host/files/CodePage.h"
+#include "host/files/CommitJournal.h"
 #include "host/files/FileName.h"
+#include "host/files/Interruption.h"
 #include "host/files/TextFile.h"
 
 #include "BuildInfo.h"
@@ -16,7 +18,20 @@
 
 namespace cli {
 
-CommandLine::CommandLine(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
+// What an earlier run left half done where this one writes is put right
+// before anything else, and said.
+CommandLine::CommandLine(QTextStream& out, QTextStream& err) : mOut(out), mErr(err)
+{
+    host::CommitJournal::setReporter([this](const QString& line) {
+        WriteError(mErr, line);
+        mErr.flush();
+    });
+}
+
+CommandLine::~CommandLine()
+{
+    host::CommitJournal::setReporter({});
+}
 
 QString CommandLine::version()
 {
@@ -58,6 +73,8 @@ int CommandLine::runCore(const QStringList& arguments)
     const CommandOptions options = CommandOptions::parse(arguments);
     if (const std::optional<int> answered = answer(options))
         return *answered;
+    if (options.command == u"recover")
+        return recover(options.files);
     return options.command == u"list" ? list(options) : tune(options);
 }
 
@@ -138,6 +155,7 @@ bool CommandLine::resolveProjectName(const CommandOptions& options, QString& nam
 
 int CommandLine::tune(const CommandOptions& options)
 {
+    host::Interruption::catchSignals();
     TuneRequest request;
     int status = Ok;
     if (!resolveProjectName(options, request.projectName, status))
@@ -162,6 +180,31 @@ int CommandLine::tune(const CommandOptions& options)
     request.quiet = options.quiet;
     request.frx = options.frx.value_or(QString());
     return BatchTune(mOut, mErr).run(request) ? Ok : Failed;
+}
+
+int CommandLine::recover(const QStringList& paths)
+{
+    host::Interruption::catchSignals();
+    bool failed = false;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            fail(QStringLiteral("no folder or file %1").arg(path));
+            failed = true;
+            continue;
+        }
+        const QString folder = info.isDir() ? path : info.path();
+        const host::CommitJournal::Recovery recovery = host::CommitJournal::recoverFolder(folder);
+        for (const QString& line : recovery.done)
+            mOut << PlainText(line) << '\n';
+        for (const QString& line : recovery.failed)
+            fail(line);
+        failed = failed || !recovery.failed.isEmpty();
+        if (recovery.done.isEmpty() && recovery.failed.isEmpty())
+            mOut << "nothing to recover in " << PlainText(folder) << '\n';
+    }
+    mOut.flush();
+    return failed ? Failed : Ok;
 }
 
 } // namespace cli

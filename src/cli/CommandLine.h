@@ -15,6 +15,7 @@ public:
     enum Status { Ok = 0, Failed = 1, NoProjectName = 2, Usage = 64 };
 
     CommandLine(QTextStream& out, QTextStream& err);
+    ~CommandLine();
 
     // arguments without the program name
     int run(const QStringList& arguments);
@@ -36,6 +37,7 @@ public:
 private:
     int list(const CommandOptions& options);
     int tune(const CommandOptions& options);
+    int recover(const QStringList& paths);
     int fail(const QString& message);
     int usageError(const CommandOptions& options);
     bool formFiles(const CommandOptions& options, QStringList& files);

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/LargeHeap.h"
+#include "host/files/Interruption.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -13,5 +14,8 @@ extern "C" __attribute__((visibility("default"))) int quorvel_command_line(int a
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return cli::CommandLine(out, err).runCore(cli::CommandLine::arguments(argc, argv));
+    const int status = cli::CommandLine(out, err).runCore(cli::CommandLine::arguments(argc, argv));
+    // A signal noted during a write ends the process as the signal would.
+    host::Interruption::endIfPending();
+    return status;
 }

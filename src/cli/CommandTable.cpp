@@ -124,6 +124,15 @@ QString checkDesign(const CommandOptions& o)
     return {};
 }
 
+QString checkRecover(const CommandOptions& o)
+{
+    if (o.files.isEmpty())
+        return QStringLiteral("recover needs a folder or a file");
+    if (o.files.contains(QStringLiteral("-")))
+        return QStringLiteral("recover puts right folders; standard input (-) is none");
+    return {};
+}
+
 constexpr const char* kSources = "frm|ctl|pag|dsr";
 
 const std::array kCommands = {
@@ -159,6 +168,13 @@ const std::array kCommands = {
                "area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
                "default page setup.",
                "frm", checkRender},
+    CommandRow{"recover", Recover, "PATH...",
+               "completes or undoes a write of several files that was cut short\n"
+               "(the process killed, the machine down) in each folder given (or the\n"
+               "folder of each file given), and removes the temporaries such runs\n"
+               "left; it says what it did. Any run that writes into a folder does\n"
+               "the same there first.",
+               "", checkRecover},
 };
 
 const std::array kOptions = {

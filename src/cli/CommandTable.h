@@ -19,6 +19,7 @@ enum CommandBit : unsigned {
     Get = 1u << 4,
     Design = 1u << 5,
     Render = 1u << 6,
+    Recover = 1u << 7,
     EveryCommand = ~TopLevel,
 };
 

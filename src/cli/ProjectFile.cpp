@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMultiHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -41,15 +43,37 @@ QString joined(const QString& folder, const QString& name)
     return folder.isEmpty() || folder == u"." ? name : folder + u'/' + name;
 }
 
+} // namespace
+
+// Each folder is listed once, however many members it holds, and a path
+// named on many lines is looked up once: a project file of hundreds of
+// thousands of lines costs time in proportion to its length.
+class ProjectFile::Lookup {
+public:
+    QString find(const QString& folder, const QString& windowsPath, QString& error);
+    QString findPart(const QString& folder, const QString& part, QString& error);
+
+private:
+    QHash<QString, QMultiHash<QString, QString>> mListings; // folder -> folded name -> entry
+    QHash<QString, std::pair<QString, QString>> mFound;     // path as written -> file, error
+};
+
 // The entry of folder whose name is part, exactly or else in other case.
-QString findPart(const QString& folder, const QString& part, QString& error)
+QString ProjectFile::Lookup::findPart(const QString& folder, const QString& part, QString& error)
 {
     if (QFileInfo::exists(joined(folder, part)))
         return joined(folder, part);
-    const QStringList entries = QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
-                                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    auto listing = mListings.find(folder);
+    if (listing == mListings.end()) {
+        listing = mListings.insert(folder, {});
+        const QStringList entries
+            = QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QString& entry : entries)
+            listing->insert(entry.toCaseFolded(), entry);
+    }
     QStringList matches;
-    for (const QString& entry : entries) {
+    for (const QString& entry : listing->values(part.toCaseFolded())) {
         if (entry.compare(part, Qt::CaseInsensitive) == 0)
             matches.append(joined(folder, entry));
     }
@@ -62,19 +86,35 @@ QString findPart(const QString& folder, const QString& part, QString& error)
     return {};
 }
 
-} // namespace
+QString ProjectFile::Lookup::find(const QString& folder, const QString& windowsPath, QString& error)
+{
+    if (const auto known = mFound.constFind(windowsPath); known != mFound.cend()) {
+        error = known->second;
+        return known->first;
+    }
+    const QString found = findOnDisk(folder, windowsPath, error, this);
+    mFound.insert(windowsPath, {found, error});
+    return found;
+}
 
 QString ProjectFile::findOnDisk(const QString& folder, const QString& windowsPath, QString& error)
+{
+    Lookup lookup;
+    return findOnDisk(folder, windowsPath, error, &lookup);
+}
+
+QString ProjectFile::findOnDisk(const QString& folder, const QString& windowsPath, QString& error, Lookup* lookup)
 {
     if (isRooted(windowsPath)) {
         error = QStringLiteral("%1 is no path relative to the project").arg(shortened(windowsPath));
         return {};
     }
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
     QString found = folder;
-    for (const QString& part : windowsPath.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts)) {
+    for (const QString& part : windowsPath.split(separators, Qt::SkipEmptyParts)) {
         if (part == u".")
             continue;
-        found = part == u".." ? joined(found, part) : findPart(found, part, error);
+        found = part == u".." ? joined(found, part) : lookup->findPart(found, part, error);
         if (found.isEmpty())
             return {};
     }
@@ -93,6 +133,8 @@ ProjectFile::Members ProjectFile::read(const QString& path)
     const QString folder = QFileInfo(path).path();
     Members members;
     QSet<QString> seen;
+    QSet<QString> named; // the paths as found, each looked at once
+    Lookup lookup;
     const QStringList lines = project.text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
@@ -102,9 +144,12 @@ ProjectFile::Members ProjectFile::read(const QString& path)
         if (equals < 0 || !isMemberKey(QStringView(line).first(equals).trimmed()))
             continue;
         QString error;
-        const QString file = findOnDisk(folder, line.mid(equals + 1).trimmed(), error);
+        const QString file = lookup.find(folder, line.mid(equals + 1).trimmed(), error);
         if (file.isEmpty())
             return {{}, QStringLiteral("%1:%2: %3: %4").arg(path).arg(i + 1).arg(shortened(line), error)};
+        if (named.contains(file))
+            continue;
+        named.insert(file);
         const QString identity = QFileInfo(file).canonicalFilePath();
         if (!seen.contains(identity)) {
             seen.insert(identity);

@@ -23,6 +23,10 @@ public:
     // else by the one entry whose name differs only in case. An empty result
     // comes with the reason in error.
     static QString findOnDisk(const QString& folder, const QString& windowsPath, QString& error);
+
+private:
+    class Lookup;
+    static QString findOnDisk(const QString& folder, const QString& windowsPath, QString& error, Lookup* lookup);
 };
 
 } // namespace cli

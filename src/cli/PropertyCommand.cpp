@@ -6,6 +6,8 @@
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/ValueText.h"
+#include "host/files/FileLock.h"
+#include "host/files/Interruption.h"
 #include "host/files/TextFile.h"
 #include "host/forms/UserControl.h"
 #include "host/values/PropertyTable.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 namespace cli {
 
@@ -116,6 +119,12 @@ int PropertyCommand::set(const CommandOptions& options)
     const QString shownTarget = options.inPlace ? r.form : *options.output;
     const QString target = options.inPlace ? streamed.path() : streamed.target(*options.output, QStringLiteral("frm"));
     controls::registerControlClasses();
+    host::Interruption::catchSignals();
+    // Held from the read to the rename, so that runs changing one form one
+    // after the other each keep their change.
+    std::optional<host::FileLock> lock;
+    if (options.inPlace && !(lock = host::FileLock::take(streamed.path()))->ok())
+        return fail(lock->error() + QStringLiteral("; nothing written"));
     try {
         designer::FormDocument document(streamed.path());
         if (const QString clash = companionClash(document, target); !clash.isEmpty())

@@ -76,6 +76,13 @@ int RenderCommand::run(const CommandOptions& options)
     }
     host::Form& client = document->form();
     // The picture holds the menu bar above the client area, as the window shows it.
+    // Nothing to draw on: painting would only fill stderr with the painter's
+    // complaints.
+    if (client.width() <= 0 || client.height() <= 0)
+        return fail(QStringLiteral("%1 has no client area to draw (%2 x %3 pixels); nothing written")
+                        .arg(form)
+                        .arg(client.width())
+                        .arg(client.height()));
     designer::FormFrame surface(client, document->definition(), designer::FormFrame::MenuOnly);
     // The page turns with the form: a form wider than tall goes on a
     // landscape page.

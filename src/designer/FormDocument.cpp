@@ -2,6 +2,8 @@
 #include "controls/ControlClasses.h"
 #include "designer/Placeholder.h"
 #include "designer/ValueText.h"
+#include "host/files/CodePage.h"
+#include "host/files/FileName.h"
 #include "host/files/StagedFile.h"
 #include "host/files/TextFile.h"
 #include "host/forms/ControlRegistry.h"
@@ -67,15 +69,15 @@ FormDocument::~FormDocument() = default;
 void FormDocument::readCompanion()
 {
     const QString path = QFileInfo(mPath).dir().filePath(frxName());
-    QByteArray bytes;
-    const host::TextFile::Status read = host::TextFile::readBytes(path, host::TextFile::MaxBytes, bytes);
-    const bool absent = !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    QString error;
+    mFrx = FrxFile::open(path, error);
+    const bool absent = host::TextFile::absent(path);
+    mFrxUnreadable.clear();
     // A missing companion the form never refers to is simply made anew.
-    if (!read.ok() && (!absent || !FrxFile::nameIn(mText).isEmpty()))
+    if (!error.isEmpty() && (!absent || !FrxFile::nameIn(mText).isEmpty()))
         mFrxUnreadable = QStringLiteral("its companion %1 cannot be read (%2); nothing written")
-                             .arg(path, absent ? QStringLiteral("it is missing") : read.error);
-    mFrx = FrxFile(read.ok() ? bytes : QByteArray());
-    mFrxOriginalSize = mFrx.bytes().size();
+                             .arg(path, absent ? QStringLiteral("it is missing") : error);
+    mFrxOriginalSize = mFrx.size();
 }
 
 // The entries as they stand in the text, pictures and strings of the
@@ -119,10 +121,19 @@ QString FormDocument::hostClass(const QString& declared)
     return host::ControlRegistry::instance().contains(candidate) ? candidate : QString();
 }
 
+// The companion's name on disk. A reference read as the form's code page
+// names a file of that text; failing that, one whose name has the
+// reference's own bytes, as this program writes references (see
+// referenceTo).
 QString FormDocument::frxName() const
 {
-    if (const QString named = FrxFile::nameIn(mText); !named.isEmpty())
+    if (const QString named = FrxFile::nameIn(mText); !named.isEmpty()) {
+        const QDir folder = QFileInfo(mPath).dir();
+        const QString byBytes = host::FileName::decode(host::CodePage::encode(named).bytes);
+        if (host::TextFile::absent(folder.filePath(named)) && !host::TextFile::absent(folder.filePath(byBytes)))
+            return byBytes;
         return named;
+    }
     const QString name = QFileInfo(mPath).fileName();
     return name.size() > 3 ? name.chopped(3) + QStringLiteral("frx") : name + QStringLiteral(".frx");
 }
@@ -262,12 +273,12 @@ QString FormDocument::entryText(const QString& key, const host::Variant& value, 
     if (value.type() == host::Variant::Type::String
         && (value.toString().contains(u'\r') || value.toString().contains(u'\n'))) {
         const qsizetype at = mFrx.appendText(value.toString());
-        return host::DefinitionWriter::writeLine(key, u'$' + FrxFile::reference(frxName(), at), indent);
+        return host::DefinitionWriter::writeLine(key, u'$' + FrxFile::reference(referenceTo(frxName()), at), indent);
     }
     if (auto picture = value.isObject() ? std::dynamic_pointer_cast<host::StdPicture>(value.toObject()) : nullptr;
         picture && !picture->image().isNull()) {
         const qsizetype at = mFrx.appendPicture(asBitmap(picture->image()));
-        return host::DefinitionWriter::writeLine(key, FrxFile::reference(frxName(), at), indent);
+        return host::DefinitionWriter::writeLine(key, FrxFile::reference(referenceTo(frxName()), at), indent);
     }
     return host::DefinitionWriter::writeEntry(key, value, indent);
 }
@@ -426,7 +437,7 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     const QString frxOut = elsewhere ? companionNameOf(to) : frxName();
     const QString frxPath = QFileInfo(to).dir().filePath(frxOut);
     QString text = textWith(changed);
-    const bool withFrx = elsewhere ? !mFrx.bytes().isEmpty() : mFrx.bytes().size() != mFrxOriginalSize;
+    const bool withFrx = elsewhere ? mFrx.size() > 0 : mFrx.size() != mFrxOriginalSize;
     if (elsewhere && withFrx && sameFile(frxPath, QFileInfo(mPath).dir().filePath(frxName())))
         return QStringLiteral("%1 is the companion of %2").arg(frxPath, mPath);
     if (elsewhere)
@@ -438,12 +449,13 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     std::vector<host::StagedFile> files;
     // Records added to an empty stand-in would take the offsets the form's
     // other references name.
-    if (mFrx.bytes().size() != mFrxOriginalSize && !mFrxUnreadable.isEmpty()) {
-        mFrx = FrxFile(mFrx.bytes().first(mFrxOriginalSize));
+    if (mFrx.size() != mFrxOriginalSize && !mFrxUnreadable.isEmpty()) {
+        mFrx.dropAppended();
         return mFrxUnreadable;
     }
     if (withFrx)
-        files.push_back(host::StagedFile::write(frxPath, mFrx.bytes()));
+        files.push_back(
+            host::StagedFile::write(frxPath, [this](const host::StagedFile::Sink& put) { return mFrx.writeTo(put); }));
     files.push_back(host::StagedFile::write(to, bytes));
     // A failure of the form speaks for itself; one of the companion is named.
     for (const host::StagedFile& file : files) {
@@ -458,8 +470,11 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     mPath = to;
     mText = text;
     mMap = FormMap::of(mText);
+    // The companion as written, read a record at a time again.
+    if (withFrx)
+        readCompanion();
     read();
-    mFrxOriginalSize = mFrx.bytes().size();
+    mFrxOriginalSize = mFrx.size();
     for (auto& [control, block] : mCreated)
         block = mMap.find(control->Name(), control->Index());
     return {};
@@ -474,6 +489,19 @@ bool FormDocument::sameFile(const QString& a, const QString& b)
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
+// A file name as a form's text refers to it: a byte of the name that is not
+// UTF-8 stands as the form's code page reads it, so that the reference
+// keeps the name's bytes and the form still finds its companion.
+QString FormDocument::referenceTo(const QString& fileName)
+{
+    QString reference;
+    for (const QChar c : fileName) {
+        const int stray = host::FileName::strayByte(c);
+        reference += stray < 0 ? QString(c) : host::CodePage::decode(QByteArray(1, char(stray)));
+    }
+    return reference;
+}
+
 QString FormDocument::companionNameOf(const QString& formPath)
 {
     return QFileInfo(formPath).completeBaseName() + QStringLiteral(".frx");
@@ -482,7 +510,7 @@ QString FormDocument::companionNameOf(const QString& formPath)
 // The text with each reference to this form's companion naming `frx`.
 QString FormDocument::withCompanionNamed(const QString& text, const QString& frx) const
 {
-    const QString from = frxName();
+    const QString from = referenceTo(frxName());
     const QRegularExpression& reference = FrxFile::referencePattern();
     QString out;
     qsizetype at = 0;
@@ -490,7 +518,7 @@ QString FormDocument::withCompanionNamed(const QString& text, const QString& frx
         const QRegularExpressionMatch m = it.next();
         if (m.captured(1).compare(from, Qt::CaseInsensitive) != 0)
             continue;
-        out += text.mid(at, m.capturedStart(1) - at) + frx;
+        out += text.mid(at, m.capturedStart(1) - at) + referenceTo(frx);
         at = m.capturedEnd(1);
     }
     return out + text.mid(at);

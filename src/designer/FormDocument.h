@@ -85,6 +85,7 @@ private:
     QString frxName() const;
     QString withCompanionNamed(const QString& text, const QString& frx) const;
     static QString companionNameOf(const QString& formPath);
+    static QString referenceTo(const QString& fileName);
     static bool sameFile(const QString& a, const QString& b);
     const host::Definition* definitionOf(const FormMap::Block& block) const;
     static QSize largestClientArea();

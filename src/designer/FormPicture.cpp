@@ -30,6 +30,8 @@ void ready(QWidget& surface)
 QImage FormPicture::image(QWidget& surface)
 {
     ready(surface);
+    if (surface.size().isEmpty())
+        return {};
     QImage picture(surface.size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
@@ -41,7 +43,7 @@ bool FormPicture::paint(QWidget& surface, QPagedPaintDevice& device)
 {
     ready(surface);
     QPainter painter;
-    if (!painter.begin(&device))
+    if (surface.size().isEmpty() || !painter.begin(&device))
         return false;
     const QRect page = painter.viewport();
     // The form's pixels are 1/96 inch; the device's dots are its own.

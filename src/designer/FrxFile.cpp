@@ -1,5 +1,7 @@
 #include "designer/FrxFile.h"
 #include "host/files/CodePage.h"
+#include "host/files/SourceFile.h"
+#include "host/files/TextFile.h"
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -21,44 +23,94 @@ QByteArray u32(quint32 value)
 
 } // namespace
 
+FrxFile FrxFile::open(const QString& path, QString& error)
+{
+    auto file = std::make_shared<host::SourceFile>(path);
+    error = file->error();
+    if (error.isEmpty() && file->info().st_size > host::TextFile::MaxBytes)
+        error = host::TextFile::tooLarge(file->info().st_size, host::TextFile::MaxBytes);
+    FrxFile frx;
+    if (!error.isEmpty())
+        return frx;
+    frx.mBaseSize = qsizetype(file->info().st_size);
+    frx.mFile = std::move(file);
+    return frx;
+}
+
+QByteArray FrxFile::read(qsizetype at, qsizetype size) const
+{
+    QByteArray bytes;
+    if (at < 0 || size <= 0 || at >= this->size())
+        return bytes;
+    size = std::min(size, this->size() - at);
+    if (at < mBaseSize) {
+        const qsizetype fromBase = std::min(size, mBaseSize - at);
+        if (mFile) {
+            if (!mFile->readAt(at, fromBase, bytes).isEmpty())
+                return {};
+        } else {
+            bytes = mMemory.mid(at, fromBase);
+        }
+    }
+    if (at + size > mBaseSize)
+        bytes += mAppended.mid(std::max<qsizetype>(at - mBaseSize, 0), at + size - std::max(at, mBaseSize));
+    return bytes;
+}
+
+QString FrxFile::writeTo(const std::function<QString(const char* data, qsizetype size)>& put) const
+{
+    constexpr qsizetype kBlock = qsizetype(1) << 20;
+    for (qsizetype at = 0; at < size(); at += kBlock) {
+        const QByteArray block = read(at, kBlock);
+        if (block.size() != std::min(kBlock, size() - at))
+            return QStringLiteral("the companion changed while it was open");
+        if (QString failure = put(block.constData(), block.size()); !failure.isEmpty())
+            return failure;
+    }
+    return {};
+}
+
 std::optional<QString> FrxFile::text(qsizetype at) const
 {
-    if (at < 0 || at >= mBytes.size())
+    const QByteArray head = read(at, 4);
+    if (head.isEmpty())
         return std::nullopt;
-    const auto slice = [&](qsizetype from, qint64 size) -> std::optional<QString> {
-        if (size < 0 || from + size > mBytes.size())
+    const auto slice = [&](qsizetype from, qint64 length) -> std::optional<QString> {
+        if (length < 0 || from + length > size())
             return std::nullopt;
-        return host::CodePage::decode(QByteArrayView(mBytes).sliced(from, size));
+        return host::CodePage::decode(read(from, length));
     };
-    if (quint8(mBytes[at]) == 0xFF && at + 3 <= mBytes.size())
-        return slice(at + 3, qFromLittleEndian<quint16>(mBytes.constData() + at + 1));
-    if (at + 4 <= mBytes.size() && mBytes.mid(at, 4).contains('\0'))
-        return slice(at + 4, u32At(mBytes, at));
-    return slice(at + 1, quint8(mBytes[at]));
+    if (quint8(head[0]) == 0xFF && head.size() >= 3)
+        return slice(at + 3, qFromLittleEndian<quint16>(head.constData() + 1));
+    if (head.size() == 4 && head.contains('\0'))
+        return slice(at + 4, u32At(head, 0));
+    return slice(at + 1, quint8(head[0]));
 }
 
 QImage FrxFile::picture(qsizetype at) const
 {
-    if (at < 0 || at + 12 > mBytes.size() || mBytes.mid(at + 4, 4) != QByteArray("lt\0\0", 4))
+    const QByteArray head = read(at, 12);
+    if (head.size() < 12 || head.mid(4, 4) != QByteArray("lt\0\0", 4))
         return {};
-    const quint32 size = u32At(mBytes, at + 8);
-    if (at + 12 + qsizetype(size) > mBytes.size())
+    const quint32 length = u32At(head, 8);
+    if (at + 12 + qsizetype(length) > size())
         return {};
-    return QImage::fromData(QByteArrayView(mBytes).sliced(at + 12, size));
+    return QImage::fromData(read(at + 12, length));
 }
 
 qsizetype FrxFile::appendText(const QString& text)
 {
-    const qsizetype at = mBytes.size();
+    const qsizetype at = size();
     const QByteArray bytes = host::CodePage::encode(text).bytes;
-    mBytes += u32(quint32(bytes.size())) + bytes;
+    mAppended += u32(quint32(bytes.size())) + bytes;
     return at;
 }
 
 qsizetype FrxFile::appendPicture(const QByteArray& imageFile)
 {
-    const qsizetype at = mBytes.size();
-    mBytes += u32(quint32(imageFile.size() + 8)) + QByteArray("lt\0\0", 4) + u32(quint32(imageFile.size())) + imageFile;
+    const qsizetype at = size();
+    mAppended
+        += u32(quint32(imageFile.size() + 8)) + QByteArray("lt\0\0", 4) + u32(quint32(imageFile.size())) + imageFile;
     return at;
 }
 

@@ -3,19 +3,36 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
+
+namespace host {
+class SourceFile;
+} // namespace host
 
 namespace designer {
 
 // A form's binary companion: records one after the other, each found by its
 // offset from the form text ("frmMain.frx":0442). Text is in the form's code
-// page. Appending keeps every existing record where it is.
+// page. Appending keeps every existing record where it is. A companion on
+// disk stays open and is read a record at a time, by seeking to it: a form
+// names a few records of a companion that may hold megabytes of pictures.
 class FrxFile {
 public:
     FrxFile() = default;
-    explicit FrxFile(QByteArray bytes) : mBytes(std::move(bytes)) { }
+    // Records held in memory.
+    explicit FrxFile(QByteArray bytes) : mMemory(std::move(bytes)), mBaseSize(mMemory.size()) { }
+    // The companion at path: a regular file of at most 64 MB; anything else
+    // gives an empty companion and the reason in error.
+    static FrxFile open(const QString& path, QString& error);
 
-    const QByteArray& bytes() const { return mBytes; }
+    // Every byte: what was read and what was appended.
+    qsizetype size() const { return mBaseSize + mAppended.size(); }
+    // Hands every byte to put, a block at a time; the first failure.
+    QString writeTo(const std::function<QString(const char* data, qsizetype size)>& put) const;
+    // Forgets what was appended since it was read.
+    void dropAppended() { mAppended.clear(); }
 
     // A text record: a 4-byte length, or for short texts the 1-byte and
     // 0xFF-led 3-byte forms; nullopt when the offset holds none.
@@ -39,7 +56,13 @@ public:
     static const QRegularExpression& referencePattern();
 
 private:
-    QByteArray mBytes;
+    // Up to size bytes from offset; fewer at the end.
+    QByteArray read(qsizetype offset, qsizetype size) const;
+
+    std::shared_ptr<const host::SourceFile> mFile; // the records read, when on disk
+    QByteArray mMemory;                            // the records read, when not
+    qsizetype mBaseSize = 0;
+    QByteArray mAppended;
 };
 
 } // namespace designer

@@ -83,7 +83,7 @@ bool Launcher::wantsWindow() const
     const std::string_view command = mArgv[1];
     if (command == "design" || command == "set" || command == "get" || command == "render")
         return true;
-    if (mArgc > 2 || command.starts_with('-') || command == "list" || command == "tune")
+    if (mArgc > 2 || command.starts_with('-') || command == "list" || command == "tune" || command == "recover")
         return false;
     return endsWithFrm(command) || isRegularFile(mArgv[1]);
 }

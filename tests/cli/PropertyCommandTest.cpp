@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 using testcli::CliRun;
 
@@ -198,4 +201,35 @@ TEST(PropertyCommandShown, PrintsValuesAsAFormFileWouldHoldThem)
     font->Bold = true;
     EXPECT_EQ(PropertyCommand::shown(host::Variant(font)), "Arial, 9.75pt, bold");
     EXPECT_EQ(PropertyCommand::shown(host::Variant(std::shared_ptr<host::StdPicture>())), "(None)");
+}
+
+// A form whose file name is not UTF-8 (here Latin-1 "café.frm"): the
+// companion takes the name's bytes, and the reference names those bytes, so
+// get finds the text again.
+TEST_F(PropertyCommandTest, ACompanionKeepsTheBytesOfANameThatIsNotUtf8)
+{
+    const QByteArray name("caf\xe9", 4);
+    ASSERT_EQ(::rename(QFile::encodeName(path("designed.frm")).constData(),
+                       (QFile::encodeName(mDir.path()) + '/' + name + ".frm").constData()),
+              0);
+    QProcess shell;
+    shell.setWorkingDirectory(mDir.path());
+    shell.start("/bin/sh",
+                {"-c",
+                 "f=$(printf 'caf\\351.frm'); \"$1\" set \"$f\" 'cmdAction(1)' \"$(printf 'Caption=a\\rb')\" "
+                 "--in-place && \"$1\" get \"$f\" 'cmdAction(1)' Caption",
+                 "sh", QUORVEL_CLI_PATH});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_EQ(shell.readAllStandardOutput(), "Caption = \"a\" & vbCr & \"b\"\n");
+    // Read and removed by their bytes: Qt's own names cannot hold them.
+    const auto take = [&](const QByteArray& file) {
+        const QByteArray at = QFile::encodeName(mDir.path()) + '/' + file;
+        std::ifstream in(at.toStdString(), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ::unlink(at.constData());
+        return QByteArray::fromStdString(content);
+    };
+    EXPECT_EQ(take(name + ".frx"), QByteArray("\x03\0\0\0a\rb", 7));
+    EXPECT_TRUE(take(name + ".frm").contains("$\"caf\xe9.frx\":0000\r\n"));
 }

@@ -1,6 +1,8 @@
 #include "support/Cli.h"
 #include "support/Corpus.h"
+#include "support/Files.h"
 #include "support/PdfInfo.h"
+#include <QFile>
 #include <QImage>
 #include <QSet>
 
@@ -148,6 +150,43 @@ TEST_F(RenderCommand, NestingBeyondTheLimitIsRefusedAtItsLine)
     }
     EXPECT_EQ(run({"render", "limit.frm", "-o", "limit.png"}).status, 0);
     EXPECT_EQ(files(), QStringList({"deep.frm", "limit.frm", "limit.png", "over.frm"}));
+}
+
+} // namespace
+
+namespace {
+
+// A form whose controls (or whose client area) have no size: the painter
+// must not be asked to draw on nothing, so stderr holds at most the reason.
+TEST_F(RenderCommand, NothingOfZeroSizeReachesThePainter)
+{
+    QByteArray form = "VERSION 5.00\r\nObject = \"*\\AOldKit.vbp\"\r\nBegin VB.Form frmZero\r\n"
+                      "   ClientHeight    =   HEIGHT\r\n   ClientWidth     =   3000\r\n";
+    for (const char* kind : {"OldKit.LumButton", "OldKit.LumPanel", "OldKit.LumSplitter", "OldKit.LumBorder",
+                             "VB.PictureBox", "VB.Label", "VB.TextBox", "VB.Image", "VB.ListBox", "MSComctlLib.Bar"})
+        form += QByteArray("   Begin ") + kind + " c\r\n      Width           =   0\r\n      Height          =   0\r\n"
+            + "      Caption         =   \"x\"\r\n   End\r\n";
+    form += "End\r\n";
+    testfiles::put(path("some.frm"), QByteArray(form).replace("HEIGHT", "2000"));
+    testfiles::put(path("none.frm"), QByteArray(form).replace("HEIGHT", "0"));
+
+    // The one line Qt gives where the session has no runtime folder is the
+    // machine's, not the form's.
+    const auto ownLines = [](const QString& err) {
+        QStringList lines = err.split(u'\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString& line) { return line.startsWith(u"QStandardPaths:"); });
+        return lines;
+    };
+    for (const char* kind : {"png", "pdf"}) {
+        const testcli::CliRun some = run({"render", "some.frm", "-o", QStringLiteral("some.%1").arg(kind)});
+        EXPECT_EQ(some.status, 0);
+        EXPECT_EQ(ownLines(some.err), QStringList());
+        const testcli::CliRun none = run({"render", "none.frm", "-o", QStringLiteral("none.%1").arg(kind)});
+        EXPECT_EQ(none.status, 1);
+        EXPECT_EQ(ownLines(none.err),
+                  QStringList{"quorvel: none.frm has no client area to draw (200 x 0 pixels); nothing written"});
+    }
+    EXPECT_FALSE(QFile::exists(path("none.png")));
 }
 
 } // namespace

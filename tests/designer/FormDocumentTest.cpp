@@ -285,3 +285,50 @@ TEST(FrxFile, ReadsTheRecordLayoutsAndAppendsBehindThem)
     EXPECT_EQ(FrxFile::reference("f.frx", 0x4a2), "\"f.frx\":04A2");
     EXPECT_EQ(FrxFile::offsetOf("\"f.frx\":04A2"), 0x4a2);
 }
+
+namespace {
+
+// The bytes this process has read through the system so far.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray all = io.readAll();
+    const qsizetype at = all.indexOf("rchar: ");
+    return at < 0 ? -1 : all.mid(at + 7, all.indexOf('\n', at) - at - 7).toLongLong();
+}
+
+} // namespace
+
+// A form names a few records of a companion that may hold megabytes: each
+// is read by seeking to it, and a grown companion is written out whole.
+TEST_F(Designing, ACompanionIsReadARecordAtATime)
+{
+    QByteArray form = testfiles::contentOf(path("designed.frm"));
+    form.replace("\"Save the form\"", "$\"big.frx\":0000");
+    testfiles::put(path("big.frm"), form);
+    QFile frx(path("big.frx"));
+    ASSERT_TRUE(frx.open(QIODevice::WriteOnly));
+    frx.write(QByteArray("\x05\0\0\0hello", 9));
+    ASSERT_TRUE(frx.resize(qint64(48) << 20)); // sparse: no disk for the rest
+    frx.close();
+
+    const qint64 before = bytesRead();
+    if (before < 0)
+        GTEST_SKIP() << "no /proc/self/io here";
+    FormDocument document(path("big.frm"));
+    auto* button = dynamic_cast<host::UserControl*>(document.create("cmdAction", 1));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->lateGet("ToolTipText").toString(), "hello");
+    EXPECT_LT(bytesRead() - before, qint64(4) << 20);
+
+    button->lateSet("ToolTipText", host::Variant(QStringLiteral("two\rlines")));
+    ASSERT_EQ(document.save({button}, path("big.frm")), QString());
+    const QByteArray saved = testfiles::contentOf(path("big.frx"));
+    ASSERT_EQ(saved.size(), (qint64(48) << 20) + 13);
+    EXPECT_TRUE(saved.startsWith(QByteArray("\x05\0\0\0hello\0", 10)));
+    EXPECT_TRUE(saved.endsWith(QByteArray("\x09\0\0\0two\rlines", 13)));
+    EXPECT_EQ(dynamic_cast<host::UserControl*>(document.create("cmdAction", 1))->lateGet("ToolTipText").toString(),
+              "two\rlines");
+}

@@ -45,6 +45,8 @@ TEST(Launcher, ChoosesTheWindowOnlyForItsOwnCommandLines)
         {{text}, true},
         {{"list", "a.frm"}, false},
         {{"tune"}, false},
+        {{"recover"}, false},
+        {{"recover", "folder"}, false},
         {{"list"}, false},
         {{"--version"}, false},
         {{"-x.frm"}, false},

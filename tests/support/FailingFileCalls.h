@@ -23,6 +23,11 @@ public:
     {
         return fails(Step::Create) ? mError : FileCalls::create(path, fd);
     }
+    // Making a file, named or not, is one step: a read-only folder refuses both.
+    int createUnnamed(const QByteArray& folder, int& fd) override
+    {
+        return fails(Step::Create) ? mError : FileCalls::createUnnamed(folder, fd);
+    }
     int write(int fd, const char* data, std::size_t size) override
     {
         return fails(Step::Write) ? mError : FileCalls::write(fd, data, size);

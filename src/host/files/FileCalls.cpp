@@ -27,6 +27,21 @@ int FileCalls::create(const QByteArray& path, int& fd)
     return fd < 0 ? errno : 0;
 }
 
+int FileCalls::createUnnamed(const QByteArray& folder, int& fd)
+{
+    // An unnamed file is named through its entry under /proc.
+    if (::access("/proc/self/fd", X_OK) != 0)
+        return EOPNOTSUPP;
+    fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666);
+    return fd < 0 ? errno : 0;
+}
+
+int FileCalls::name(int fd, const QByteArray& path)
+{
+    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(fd);
+    return result(::linkat(AT_FDCWD, entry.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW));
+}
+
 int FileCalls::write(int fd, const char* data, std::size_t size)
 {
     while (size > 0) {

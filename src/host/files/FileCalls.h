@@ -16,6 +16,12 @@ public:
 
     // A new file open for writing; EEXIST when the name is taken.
     virtual int create(const QByteArray& path, int& fd);
+    // A new file in folder that has no name yet (O_TMPFILE), so that a
+    // process killed while writing it leaves nothing behind; EOPNOTSUPP
+    // where the file system cannot make one.
+    virtual int createUnnamed(const QByteArray& folder, int& fd);
+    // Gives the unnamed file open as fd the name path; EEXIST when taken.
+    virtual int name(int fd, const QByteArray& path);
     // All of data, however many writes the system needs for it.
     virtual int write(int fd, const char* data, std::size_t size);
     virtual int setMode(int fd, mode_t mode);

@@ -61,6 +61,24 @@ QString SourceFile::read(QByteArray& into, qint64 size)
     return {};
 }
 
+QString SourceFile::readAt(qint64 offset, qint64 size, QByteArray& into) const
+{
+    into.resize(std::min<qint64>(size, std::max<qint64>(mInfo.st_size - offset, 0)));
+    qint64 got = 0;
+    while (got < into.size()) {
+        const ssize_t n = ::pread(mFd, into.data() + got, size_t(into.size() - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return systemMessage(errno);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    into.resize(got);
+    return {};
+}
+
 QString SourceFile::readBlocks(const std::function<QString(const char* data, qsizetype size)>& put)
 {
     QByteArray block;

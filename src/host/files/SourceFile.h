@@ -23,6 +23,9 @@ public:
     // Up to `size` bytes; fewer only at the end of the file. The room starts
     // at the file's own size, so a small file never costs the whole limit.
     QString read(QByteArray& into, qint64 size);
+    // Up to `size` bytes from offset, wherever the reading stands; fewer only
+    // at the end of the file.
+    QString readAt(qint64 offset, qint64 size, QByteArray& into) const;
     // Hands the rest of the file to put a block at a time; stops at the
     // first failure, its own or put's.
     QString readBlocks(const std::function<QString(const char* data, qsizetype size)>& put);

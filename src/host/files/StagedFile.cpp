@@ -1,7 +1,9 @@
 #include "host/files/StagedFile.h"
 
+#include "host/files/CommitJournal.h"
 #include "host/files/FileCalls.h"
 #include "host/files/FileName.h"
+#include "host/files/Interruption.h"
 #include "host/files/SourceFile.h"
 #include "platform/Seam.h"
 
@@ -35,12 +37,24 @@ QString describe(int code)
     return code ? QString::fromLocal8Bit(std::strerror(code)) : QString();
 }
 
-// A hidden name beside target that nothing else uses.
+// A hidden name beside target that nothing else uses. It carries this
+// process's number, so that a later run can remove what a dead one left.
 QString besideTarget(const QString& target, QStringView purpose)
 {
     const qsizetype slash = target.lastIndexOf(u'/');
-    const QString random = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
-    return target.left(slash + 1) + QStringLiteral(".%1.%2.%3").arg(target.mid(slash + 1), random, purpose.toString());
+    return target.left(slash + 1)
+        + QStringLiteral(".%1.%2.%3").arg(target.mid(slash + 1), CommitJournal::temporaryTag(), purpose.toString());
+}
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QStringLiteral(".") : path.left(slash + 1);
+}
+
+QString interrupted()
+{
+    return QStringLiteral("interrupted (%1)").arg(QString::fromLocal8Bit(::strsignal(Interruption::pending())));
 }
 
 // The file a chain of links ends at; a link to nothing names the file that
@@ -92,11 +106,17 @@ StagedFile StagedFile::stage(const QString& target, const Producer& produce)
     std::optional<mode_t> mode;
     if (QString refusal = resolveTarget(target, resolved, mode); !refusal.isEmpty())
         return refused(target, refusal);
+    if (Interruption::pending())
+        return refused(target, interrupted());
+    // What a dead run left where this one writes is put right first.
+    CommitJournal::prepareFolder(folderOf(resolved));
     StagedFile staged;
     staged.mTarget = resolved;
     staged.mCreated = !mode.has_value();
     int fd = -1;
-    int created = EEXIST;
+    const int unnamed = calls().createUnnamed(bytesOf(folderOf(resolved)), fd);
+    // Only a file system that cannot make one falls back to a named file.
+    int created = unnamed == 0 ? 0 : unnamed == EOPNOTSUPP || unnamed == EISDIR || unnamed == EINVAL ? EEXIST : unnamed;
     for (int attempt = 0; attempt < 100 && created == EEXIST; ++attempt) {
         staged.mTemporary = besideTarget(resolved, u"new");
         created = calls().create(bytesOf(staged.mTemporary), fd);
@@ -106,13 +126,25 @@ StagedFile StagedFile::stage(const QString& target, const Producer& produce)
         staged.mError = describe(created);
         return staged;
     }
-    const Sink put
-        = [fd](const char* data, qsizetype size) { return describe(calls().write(fd, data, std::size_t(size))); };
+    const Sink put = [fd](const char* data, qsizetype size) {
+        return Interruption::pending() ? interrupted() : describe(calls().write(fd, data, std::size_t(size)));
+    };
     QString error = produce(put);
     if (error.isEmpty() && mode)
         error = describe(calls().setMode(fd, *mode));
     if (error.isEmpty())
         error = describe(calls().sync(fd));
+    // Named only once complete; until then a kill leaves nothing.
+    int named = unnamed == 0 ? EEXIST : 0;
+    for (int attempt = 0; error.isEmpty() && attempt < 100 && named == EEXIST; ++attempt) {
+        staged.mTemporary = besideTarget(resolved, u"new");
+        named = calls().name(fd, bytesOf(staged.mTemporary));
+    }
+    if (named != 0) {
+        staged.mTemporary.clear();
+        if (error.isEmpty())
+            error = describe(named);
+    }
     const int closed = calls().close(fd);
     if (error.isEmpty())
         error = describe(closed);
@@ -183,7 +215,8 @@ QString StagedFile::keepOld()
 {
     if (mCreated)
         return {};
-    mBackup = besideTarget(mTarget, u"old");
+    if (mBackup.isEmpty())
+        mBackup = besideTarget(mTarget, u"old");
     if (calls().link(bytesOf(mTarget), bytesOf(mBackup)) == 0)
         return {};
     std::error_code code;
@@ -221,22 +254,63 @@ QString StagedFile::moveIntoPlace(bool undoable)
     return {};
 }
 
+QString StagedFile::commit()
+{
+    if (Interruption::pending() && ok()) {
+        removeTemporary();
+        return mError = interrupted();
+    }
+    return moveIntoPlace(false);
+}
+
+// The journal is written before the first move and says where each old
+// content is kept, so that a run that dies half-way is undone by the next.
 QString StagedFile::commitAll(std::span<StagedFile> files)
 {
-    const bool undoable = files.size() > 1;
+    const auto giveUp = [&files](std::size_t moved, const QString& failure) {
+        for (std::size_t done = 0; done < moved; ++done)
+            files[done].putBack();
+        for (StagedFile& file : files) {
+            file.removeTemporary();
+            file.mBackup.clear();
+        }
+        return failure;
+    };
+    if (files.size() == 1) {
+        const QString failure = files.front().commit();
+        return failure.isEmpty() ? failure : QStringLiteral("%1: %2").arg(files.front().mTarget, failure);
+    }
+    std::vector<CommitJournal::Entry> entries;
+    for (StagedFile& file : files) {
+        if (!file.ok())
+            return giveUp(0, QStringLiteral("%1: %2").arg(file.mTarget, file.mError));
+        if (!file.mCreated)
+            file.mBackup = besideTarget(file.mTarget, u"old");
+        entries.push_back({file.mTarget, file.mTemporary, file.mBackup});
+    }
+    QString failure;
+    CommitJournal journal = CommitJournal::begin(entries, failure);
+    if (!failure.isEmpty())
+        return giveUp(0, failure);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (const QString failure = files[i].moveIntoPlace(undoable); !failure.isEmpty()) {
-            for (std::size_t done = 0; done < i; ++done)
-                files[done].putBack();
-            for (StagedFile& file : files)
-                file.removeTemporary();
+        failure = Interruption::pending() ? interrupted() : files[i].moveIntoPlace(true);
+        if (!failure.isEmpty()) {
+            giveUp(i, {});
+            journal.remove();
             return QStringLiteral("%1: %2").arg(files[i].mTarget, failure);
         }
+    }
+    failure = Interruption::pending() ? interrupted() : journal.markDone();
+    if (!failure.isEmpty()) {
+        giveUp(files.size(), {});
+        journal.remove();
+        return failure == interrupted() ? QStringLiteral("%1: %2").arg(files.back().mTarget, failure) : failure;
     }
     for (StagedFile& file : files) {
         if (!file.mBackup.isEmpty())
             calls().remove(bytesOf(std::exchange(file.mBackup, {})));
     }
+    journal.remove();
     return {};
 }
 

@@ -40,11 +40,12 @@ public:
 
     // Moves every file into place, or none: when one move fails, the targets
     // already replaced get their old content back and the new ones are
-    // removed, and nothing staged is left behind. Returns the failure as
-    // "target: description", empty when done.
+    // removed, and nothing staged is left behind. A process that dies
+    // half-way leaves a journal for the next run (CommitJournal). Returns the
+    // failure as "target: description", empty when done.
     static QString commitAll(std::span<StagedFile> files);
     // Moves this one file into place; returns the bare description.
-    QString commit() { return moveIntoPlace(false); }
+    QString commit();
 
 private:
     StagedFile() = default;

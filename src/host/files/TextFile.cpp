@@ -11,9 +11,8 @@
 #include <sys/stat.h>
 
 namespace host {
-namespace {
 
-QString tooLarge(qint64 size, qint64 limit)
+QString TextFile::tooLarge(qint64 size, qint64 limit)
 {
     // In bytes: just above the limit, megabytes rounded would read "64.0 MB,
     // more than the 64 MB".
@@ -23,6 +22,8 @@ QString tooLarge(qint64 size, qint64 limit)
                                    : QStringLiteral("%1 MB").arg(limit / (1024 * 1024)))
         .arg(limit);
 }
+
+namespace {
 
 bool sameInode(const struct stat& a, const QString& path)
 {

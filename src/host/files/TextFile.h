@@ -44,6 +44,8 @@ public:
     static bool sameFile(const QString& a, const QString& b);
     // Whether path is a regular file that opens for reading.
     static Status checkReadable(const QString& path);
+    // Why a file of size bytes is refused under limit.
+    static QString tooLarge(qint64 size, qint64 limit);
     // The raw bytes of a regular file of at most `limit` bytes.
     static Status readBytes(const QString& path, qint64 limit, QByteArray& bytes);
 };

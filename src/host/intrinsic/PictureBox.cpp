@@ -115,6 +115,8 @@ QSize PictureBox::surfaceSize() const
 void PictureBox::fitImage()
 {
     QWidget* w = widget();
+    // surfaceSize() keeps a pixel even for a box of no size: a painter on
+    // an empty image only complains.
     if (!w || surfaceSize() == mImage.size())
         return;
     QImage next(surfaceSize(), QImage::Format_RGB32);
