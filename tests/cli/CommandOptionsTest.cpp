@@ -130,7 +130,11 @@ TEST(CommandOptions, ManualPageAndCompletionFollowTheTable)
         offered.sort();
         expected.sort();
         EXPECT_EQ(offered, expected) << command.name;
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\[%1\\]=\\$?[a-z_|]+").arg(name)).match(completion).hasMatch());
+        // A command of no file type (recover takes folders) offers every name.
+        const QString files = *command.files ? QStringLiteral("\\$?[a-z_|]+") : QStringLiteral("\"\"");
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("\\[%1\\]=%2(\n|$)").arg(name, files)).match(completion).hasMatch())
+            << command.name;
     }
     for (const cli::OptionRow& option : cli::Options()) {
         EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("%1\\b").arg(QLatin1String(option.longName)))))
