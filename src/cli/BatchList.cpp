@@ -140,8 +140,8 @@ bool BatchList::run(const QStringList& files, bool asJson)
         } else {
             const QString prefix = several ? files[i] + u':' : QString();
             for (qsizetype n = 0; n < listing.entries.size(); ++n)
-                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(host::CodePage::decode(listing.entries.text(n)))
-                     << '\n';
+                mOut << PlainText(prefix) << n + 1 << ": "
+                     << PlainText(host::CodePage().decode(listing.entries.text(n))) << '\n';
         }
     }
     if (json && (several || ok))

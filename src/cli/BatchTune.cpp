@@ -46,7 +46,7 @@ QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTu
 {
     const QByteArray shownPrefix = PlainText(prefix).toUtf8();
     QByteArray shownName;
-    AppendPlainText(shownName, host::CodePage::encode(projectName).bytes);
+    AppendPlainText(shownName, host::CodePage().encode(projectName).bytes);
     QByteArray report;
     qsizetype size = 0;
     for (const formtext::ByteRewrite& rewrite : outcome.rewrites)
@@ -71,7 +71,7 @@ QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTu
         const QString head = QStringLiteral("%1entry %2")
                                  .arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ')
                                  .arg(skip.index + 1);
-        const QString entry = host::CodePage::decode(entries.text(skip.index));
+        const QString entry = host::CodePage().decode(entries.text(skip.index));
         if (skip.reason == formtext::Skip::Reason::EmptyEntry)
             report += (head + QStringLiteral(" is empty; left alone\n")).toUtf8();
         else

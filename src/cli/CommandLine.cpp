@@ -166,7 +166,7 @@ bool CommandLine::resolveProjectName(const CommandOptions& options, QString& nam
         status = fail(QStringLiteral("the project name %1 holds a line end, which a qualifier cannot hold").arg(name));
         return false;
     }
-    if (const qsizetype bad = host::CodePage::firstUnencodable(name); bad >= 0) {
+    if (const qsizetype bad = host::CodePage().firstUnencodable(name); bad >= 0) {
         status = fail(QStringLiteral("the project name %1 holds %2, which a form file (Windows-1252) cannot store")
                           .arg(name, host::CodePage::describe(name, bad)));
         return false;

@@ -14,7 +14,7 @@ std::array<std::string, 256> makeTable()
     std::array<std::string, 256> table;
     for (int b = 0; b < 256; ++b) {
         const char byte = char(b);
-        const char16_t c = host::CodePage::decode(QByteArrayView(&byte, 1)).front().unicode();
+        const char16_t c = host::CodePage().decode(QByteArrayView(&byte, 1)).front().unicode();
         std::string& out = table[b];
         switch (c) {
         case u'"': out = "\\\""; break;

@@ -46,7 +46,7 @@ void AppendPlainText(QByteArray& out, QByteArrayView form)
         std::array<QByteArray, 256> shown;
         for (int b = 0; b < 256; ++b) {
             const char byte = char(b);
-            shown[b] = PlainText(host::CodePage::decode(QByteArrayView(&byte, 1))).toUtf8();
+            shown[b] = PlainText(host::CodePage().decode(QByteArrayView(&byte, 1))).toUtf8();
         }
         return shown;
     }();
