@@ -1,4 +1,5 @@
 #include "app/DesignerStart.h"
+#include "cli/CommandOptions.h"
 #include "controls/ControlClasses.h"
 #include "designer/DesignerWindow.h"
 #include "host/services/Application.h"
@@ -13,12 +14,21 @@ int runDesigner(int argc, char** argv)
     controls::registerControlClasses();
     const QStringList args = QCoreApplication::arguments();
     QTextStream err(stderr);
-    if (args.size() != 3) {
-        err << "Usage: quorvel design FORM.frm\n";
+    QStringList forms;
+    int codePage = host::CodePage::Auto;
+    QString refused;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        if (!cli::CommandOptions::takeCodePage(args, i, codePage, refused))
+            forms << args[i];
+    }
+    if (!refused.isEmpty())
+        err << "quorvel: " << refused << '\n';
+    if (forms.size() != 1 || !refused.isEmpty()) {
+        err << "Usage: quorvel design [--codepage auto|NNNN] FORM.frm\n";
         return 64;
     }
     try {
-        designer::DesignerWindow window(args.at(2));
+        designer::DesignerWindow window(forms.front(), codePage);
         window.show();
         return application.exec();
     } catch (const host::VbError& e) {

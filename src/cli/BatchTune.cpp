@@ -42,7 +42,7 @@ namespace {
 // One line per rewrite, made from the form's own bytes: a large form makes
 // tens of thousands.
 QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTuneOutcome& outcome,
-                    const QString& projectName, const QString& prefix)
+                    const QString& projectName, const QString& prefix, const host::CodePage& page)
 {
     const QByteArray shownPrefix = PlainText(prefix).toUtf8();
     QByteArray shownName;
@@ -59,19 +59,19 @@ QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTu
         char number[24];
         report.append(number, std::to_chars(number, number + sizeof number, rewrite.line).ptr - number);
         report += ": ";
-        AppendPlainText(report, entry);
+        AppendPlainText(report, entry, page);
         report += " -> ";
         report += shownName;
         if (dot < 0)
             report += '.';
-        AppendPlainText(report, entry.sliced(dot < 0 ? 0 : dot));
+        AppendPlainText(report, entry.sliced(dot < 0 ? 0 : dot), page);
         report += '\n';
     }
     for (const formtext::Skip& skip : outcome.skipped) {
         const QString head = QStringLiteral("%1entry %2")
                                  .arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ')
                                  .arg(skip.index + 1);
-        const QString entry = host::CodePage().decode(entries.text(skip.index));
+        const QString entry = page.decode(entries.text(skip.index));
         if (skip.reason == formtext::Skip::Reason::EmptyEntry)
             report += (head + QStringLiteral(" is empty; left alone\n")).toUtf8();
         else
@@ -291,7 +291,8 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
     const formtext::ByteTuneOutcome outcome = formtext::TuneBytes(before, entries, ticked, request.projectName);
     result.changed = !outcome.rewrites.empty();
     result.report
-        = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
+        = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "),
+                   host::CodePage::chosen(request.codePage, before));
     if (request.diff && result.changed)
         result.diff = UnifiedDiff::of(before, outcome.form.toByteArray(), job.source, job.target);
     if (request.dryRun)

@@ -1,5 +1,6 @@
 #pragma once
 #include "formtext/TickChoice.h"
+#include "host/files/CodePage.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ struct TuneRequest {
     bool copyFrx = false;
     bool dryRun = false;
     bool diff = false;
+    int codePage = host::CodePage::Auto; // that of the report, never of the bytes tuned
 };
 
 // Tunes every file as a single-file Tune would, each on a core of its own,

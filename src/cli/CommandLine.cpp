@@ -28,14 +28,15 @@ QString CommandLine::usage()
 {
     return QStringLiteral("Usage:\n"
                           "  quorvel [FORM.frm]           start the window, opening FORM.frm if given\n"
-                          "  quorvel list [--json] (FORM... | --vbp PROJECT.vbp)\n"
+                          "  quorvel list [--json] [--codepage auto|NNNN] (FORM... | --vbp PROJECT.vbp)\n"
                           "  quorvel tune (FORM... | --vbp PROJECT.vbp)\n"
                           "               (--project NAME | --project-file PATH.vbp)\n"
                           "               (--tick N[,N...] | --all | --qualifier OLD)\n"
                           "               (-o OUT.frm | -d OUTDIR | --in-place)\n"
-                          "               [--copy-frx] [--dry-run] [--diff]\n")
+                          "               [--copy-frx] [--dry-run] [--diff] [--codepage auto|NNNN]\n")
         + PropertyCommand::usage() + RenderCommand::usage()
-        + QStringLiteral("  quorvel design FORM.frm      open the designer on a form file\n"
+        + QStringLiteral("  quorvel design [--codepage auto|NNNN] FORM.frm\n"
+                         "                               open the designer on a form file\n"
                          "  quorvel --help | --version\n"
                          "\n"
                          "list   prints the control declarations that are not built in, one per line\n"
@@ -67,6 +68,11 @@ QString CommandLine::usage()
                          "  --copy-frx              copy each file's binary companion beside its result\n"
                          "  --dry-run               report what would change, write nothing\n"
                          "  --diff                  print a unified diff of each change (for patch)\n"
+                         "  --codepage auto|NNNN    the ANSI code page the forms' text is written in:\n"
+                         "                          auto (the default) takes the one the Charset of\n"
+                         "                          most of a form's fonts names, else 1252; list and\n"
+                         "                          tune match and rewrite bytes whatever it is, and\n"
+                         "                          only print in it\n"
                          "\n"
                          "The results are written byte for byte through temporary files and moved\n"
                          "into place only when every file has succeeded, so a failure leaves every\n"
@@ -136,7 +142,7 @@ int CommandLine::list(const CommandOptions& options)
     QStringList files;
     if (!formFiles(options, files))
         return Failed;
-    return BatchList(mOut, mErr).run(files, options.json) ? Ok : Failed;
+    return BatchList(mOut, mErr).run(files, options.json, options.codePage) ? Ok : Failed;
 }
 
 // --project-file must name an existing file, as the project selection only
@@ -195,6 +201,7 @@ int CommandLine::tune(const CommandOptions& options)
     request.copyFrx = options.copyFrx;
     request.dryRun = options.dryRun;
     request.diff = options.diff;
+    request.codePage = options.codePage;
     return BatchTune(mOut, mErr).run(request) ? Ok : Failed;
 }
 

@@ -5,18 +5,19 @@
 namespace cli {
 namespace {
 
-const QStringList kListOptions = {QStringLiteral("--json"), QStringLiteral("--vbp")};
+const QStringList kListOptions = {QStringLiteral("--json"), QStringLiteral("--vbp"), QStringLiteral("--codepage")};
 const QStringList kTuneOptions = {
     QStringLiteral("--project"),  QStringLiteral("--project-file"), QStringLiteral("--tick"),
     QStringLiteral("--all"),      QStringLiteral("--qualifier"),    QStringLiteral("--output"),
     QStringLiteral("--in-place"), QStringLiteral("--copy-frx"),     QStringLiteral("--output-dir"),
     QStringLiteral("--vbp"),      QStringLiteral("--dry-run"),      QStringLiteral("--diff"),
+    QStringLiteral("--codepage"),
 };
 
 bool takesValue(const QString& name)
 {
     return name == u"--project" || name == u"--project-file" || name == u"--tick" || name == u"--qualifier"
-        || name == u"--output" || name == u"--output-dir" || name == u"--vbp";
+        || name == u"--output" || name == u"--output-dir" || name == u"--vbp" || name == u"--codepage";
 }
 
 class Parser {
@@ -108,6 +109,11 @@ void Parser::option(const QString& name, const std::optional<QString>& value)
         setOnce(mOptions.outputDir, QStringLiteral("-d/--output-dir"), *value);
     } else if (name == u"--vbp") {
         setOnce(mOptions.vbp, name, *value);
+    } else if (name == u"--codepage") {
+        if (const std::optional<int> choice = host::CodePage::parseChoice(*value))
+            mOptions.codePage = *choice;
+        else
+            error(host::CodePage::refusedChoice(*value));
     } else {
         error(QStringLiteral("unknown option %1").arg(name));
         return;
@@ -171,6 +177,28 @@ void Parser::checkApplicable()
 }
 
 } // namespace
+
+bool CommandOptions::takeCodePage(const QStringList& arguments, qsizetype& i, int& codePage, QString& error)
+{
+    const QString& argument = arguments[i];
+    QString value;
+    if (argument == u"--codepage") {
+        if (i + 1 == arguments.size()) {
+            error = QStringLiteral("option --codepage needs a value");
+            return true;
+        }
+        value = arguments[++i];
+    } else if (argument.startsWith(u"--codepage=")) {
+        value = argument.mid(11);
+    } else {
+        return false;
+    }
+    if (const std::optional<int> choice = host::CodePage::parseChoice(value))
+        codePage = *choice;
+    else
+        error = host::CodePage::refusedChoice(value);
+    return true;
+}
 
 CommandOptions CommandOptions::parse(const QStringList& arguments)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/files/CodePage.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +18,7 @@ struct CommandOptions {
     bool copyFrx = false;
     bool dryRun = false;
     bool diff = false;
+    int codePage = host::CodePage::Auto; // that of the text printed
     std::optional<QString> project;
     std::optional<QString> projectFile;
     std::optional<QString> qualifier;
@@ -27,6 +29,10 @@ struct CommandOptions {
     QString error;     // what makes the line unusable; empty when fine
 
     static CommandOptions parse(const QStringList& arguments);
+    // For the commands that read their own options: whether arguments[i]
+    // is --codepage (with its value, which i then moves past); error says
+    // what is wrong with the value.
+    static bool takeCodePage(const QStringList& arguments, qsizetype& i, int& codePage, QString& error);
 };
 
 } // namespace cli

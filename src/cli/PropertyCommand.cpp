@@ -1,5 +1,6 @@
 #include "cli/PropertyCommand.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandOptions.h"
 #include "cli/Companion.h"
 #include "cli/PlainText.h"
 #include "controls/ControlClasses.h"
@@ -57,7 +58,10 @@ PropertyCommand::Request PropertyCommand::parse(const QStringList& arguments, bo
     QStringList positional;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        if (setting && (a == u"-o" || a == u"--output")) {
+        if (CommandOptions::takeCodePage(arguments, i, r.codePage, r.error)) {
+            if (!r.error.isEmpty())
+                return r;
+        } else if (setting && (a == u"-o" || a == u"--output")) {
             if (++i >= arguments.size())
                 r.error = QStringLiteral("%1 needs a file name").arg(a);
             else
@@ -121,7 +125,10 @@ int PropertyCommand::set(const QStringList& arguments)
         return usageError(r.error);
     controls::registerControlClasses();
     try {
-        designer::FormDocument document(r.form);
+        designer::FormDocument document(r.form, r.codePage);
+        // Refused before anything is set: a value of its own would be lost.
+        if (!document.readOnly().isEmpty())
+            return fail(QStringLiteral("cannot write %1: %2").arg(r.inPlace ? r.form : r.output, document.readOnly()));
         if (const QString clash = companionClash(document, r.inPlace ? r.form : r.output); !clash.isEmpty())
             return fail(clash);
         auto* control = dynamic_cast<host::UserControl*>(document.create(r.control, r.index));
@@ -152,7 +159,7 @@ int PropertyCommand::get(const QStringList& arguments)
         return usageError(r.error);
     controls::registerControlClasses();
     try {
-        designer::FormDocument document(r.form);
+        designer::FormDocument document(r.form, r.codePage);
         const host::Control* control = document.create(r.control, r.index);
         QStringList names = r.items;
         if (names.isEmpty())

@@ -21,7 +21,8 @@ public:
     static QString usage()
     {
         return QStringLiteral("  quorvel set FORM.frm CONTROL[(INDEX)] PROP=VALUE... (-o OUT.frm | --in-place)\n"
-                              "  quorvel get FORM.frm CONTROL[(INDEX)] [PROP...]\n");
+                              "              [--codepage auto|NNNN]\n"
+                              "  quorvel get FORM.frm CONTROL[(INDEX)] [PROP...] [--codepage auto|NNNN]\n");
     }
     // A value as `get` prints it: texts quoted as in a form file, with line
     // breaks joined by vbCr and vbLf; colours in hex; fonts and pictures
@@ -36,6 +37,7 @@ private:
         QStringList items; // PROP=VALUE for set, PROP for get
         QString output;
         bool inPlace = false;
+        int codePage = 0; // auto
         QString error;
     };
     static Request parse(const QStringList& arguments, bool setting);

@@ -1,4 +1,5 @@
 #include "cli/RenderCommand.h"
+#include "cli/CommandOptions.h"
 #include "cli/PlainText.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
@@ -43,9 +44,14 @@ int RenderCommand::run(const QStringList& arguments)
 {
     QString form;
     QString output;
+    int codePage = host::CodePage::Auto;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        if (a == u"-o" || a == u"--output") {
+        QString refused;
+        if (CommandOptions::takeCodePage(arguments, i, codePage, refused)) {
+            if (!refused.isEmpty())
+                return usageError(refused);
+        } else if (a == u"-o" || a == u"--output") {
             if (i + 1 == arguments.size())
                 return usageError(QStringLiteral("option %1 needs a value").arg(a));
             output = arguments[++i];
@@ -75,7 +81,7 @@ int RenderCommand::run(const QStringList& arguments)
     controls::registerControlClasses();
     std::unique_ptr<designer::FormDocument> document;
     try {
-        document = std::make_unique<designer::FormDocument>(form);
+        document = std::make_unique<designer::FormDocument>(form, codePage);
         document->createAll();
     } catch (const host::VbError& e) {
         // A file that cannot be read is named by its error already.

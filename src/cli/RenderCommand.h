@@ -17,7 +17,10 @@ public:
 
     // Inline, so that the command line's help reaches it without this
     // class's code and the widgets it needs.
-    static QString usage() { return QStringLiteral("  quorvel render FORM.frm -o OUT.png|OUT.pdf\n"); }
+    static QString usage()
+    {
+        return QStringLiteral("  quorvel render FORM.frm -o OUT.png|OUT.pdf [--codepage auto|NNNN]\n");
+    }
 
 private:
     int fail(const QString& message);

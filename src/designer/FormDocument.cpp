@@ -42,12 +42,17 @@ QByteArray asBitmap(const QImage& image)
 
 } // namespace
 
-FormDocument::FormDocument(QString path) : mPath(std::move(path))
+FormDocument::FormDocument(QString path, int codePage) : mPath(std::move(path))
 {
-    host::TextFile::Read file = host::TextFile::read(mPath);
+    host::TextFile::Read file = host::TextFile::read(mPath, codePage);
     if (!file.ok())
         throw host::VbError(host::vberr::FileNotFound, QStringLiteral("Cannot read %1: %2").arg(mPath, file.error));
     mText = std::move(file.text);
+    mCodePage = file.codePage;
+    if (!file.exact)
+        mReadOnly = QStringLiteral("%1 does not read back byte for byte in the %2 code page, so it is open "
+                                   "read-only: saving it would change bytes no edit touched")
+                        .arg(mPath, mCodePage.name());
     readCompanion();
     // The reader names the line of what it refuses; the map is read after.
     read();
@@ -73,7 +78,7 @@ void FormDocument::readCompanion()
     if (!read.ok() && (!absent || !FrxFile::nameIn(mText).isEmpty()))
         mFrxUnreadable = QStringLiteral("its companion %1 cannot be read (%2); nothing written")
                              .arg(path, absent ? QStringLiteral("it is missing") : read.error);
-    mFrx = FrxFile(read.ok() ? bytes : QByteArray());
+    mFrx = FrxFile(read.ok() ? bytes : QByteArray(), mCodePage);
     mFrxOriginalSize = mFrx.bytes().size();
 }
 
@@ -404,6 +409,8 @@ QString FormDocument::textWith(const std::vector<host::UserControl*>& changed)
 
 QString FormDocument::save(const std::vector<host::UserControl*>& changed, const QString& to)
 {
+    if (!mReadOnly.isEmpty())
+        return mReadOnly;
     // Saved under another name, the form takes a companion of its own,
     // named after it, that starts as a copy of this one: the file read and
     // its companion stay as they were.
@@ -417,14 +424,18 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     if (elsewhere)
         text = withCompanionNamed(text, frxOut);
     QByteArray bytes;
-    if (const host::TextFile::Status encoded = host::TextFile::encode(text, bytes); !encoded.ok())
-        return encoded.error;
+    const host::TextFile::Status encoded = host::TextFile::encode(text, bytes, mCodePage);
+    if (!encoded.ok() || !mFrx.refused().isEmpty()) {
+        const QString why = encoded.ok() ? mFrx.refused() : encoded.error;
+        mFrx = FrxFile(mFrx.bytes().first(mFrxOriginalSize), mCodePage);
+        return why;
+    }
     // The form names records of its companion: both files change, or neither.
     std::vector<host::StagedFile> files;
     // Records added to an empty stand-in would take the offsets the form's
     // other references name.
     if (mFrx.bytes().size() != mFrxOriginalSize && !mFrxUnreadable.isEmpty()) {
-        mFrx = FrxFile(mFrx.bytes().first(mFrxOriginalSize));
+        mFrx = FrxFile(mFrx.bytes().first(mFrxOriginalSize), mCodePage);
         return mFrxUnreadable;
     }
     if (withFrx)

@@ -23,11 +23,16 @@ namespace designer {
 class FormDocument {
 public:
     // VbError (53 file not found, or the line of bad syntax) when the file
-    // cannot be read as a form.
-    explicit FormDocument(QString path);
+    // cannot be read as a form. The form and its companion are read in the
+    // code page chosen (host::CodePage::Auto: the one its fonts name).
+    explicit FormDocument(QString path, int codePage = host::CodePage::Auto);
     ~FormDocument();
 
     const QString& path() const { return mPath; }
+    const host::CodePage& codePage() const { return mCodePage; }
+    // Why the document cannot be saved: its bytes do not read back the same
+    // in its (double-byte) code page. Empty when it can.
+    const QString& readOnly() const { return mReadOnly; }
     const QString& text() const { return mText; }
     const FormMap& map() const { return mMap; }
     const host::Definition& definition() const { return mDefinition; }
@@ -88,6 +93,8 @@ private:
     const host::Definition* definitionOf(const FormMap::Block& block) const;
 
     QString mPath;
+    host::CodePage mCodePage;
+    QString mReadOnly;
     QString mText;
     FormMap mMap;
     host::Definition mDefinition;

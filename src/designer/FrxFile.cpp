@@ -28,7 +28,7 @@ std::optional<QString> FrxFile::text(qsizetype at) const
     const auto slice = [&](qsizetype from, qint64 size) -> std::optional<QString> {
         if (size < 0 || from + size > mBytes.size())
             return std::nullopt;
-        return host::CodePage().decode(QByteArrayView(mBytes).sliced(from, size));
+        return mCodePage.decode(QByteArrayView(mBytes).sliced(from, size));
     };
     if (quint8(mBytes[at]) == 0xFF && at + 3 <= mBytes.size())
         return slice(at + 3, qFromLittleEndian<quint16>(mBytes.constData() + at + 1));
@@ -50,8 +50,11 @@ QImage FrxFile::picture(qsizetype at) const
 qsizetype FrxFile::appendText(const QString& text)
 {
     const qsizetype at = mBytes.size();
-    const QByteArray bytes = host::CodePage().encode(text).bytes;
-    mBytes += u32(quint32(bytes.size())) + bytes;
+    const host::CodePage::Encoded encoded = mCodePage.encode(text);
+    if (!encoded.ok() && mRefused.isEmpty())
+        mRefused = QStringLiteral("The text holds %1, which the %2 code page cannot store")
+                       .arg(host::CodePage::describe(text, encoded.firstBad), mCodePage.name());
+    mBytes += u32(quint32(encoded.bytes.size())) + encoded.bytes;
     return at;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/files/CodePage.h"
 #include <QByteArray>
 #include <QImage>
 #include <QRegularExpression>
@@ -13,9 +14,13 @@ namespace designer {
 class FrxFile {
 public:
     FrxFile() = default;
-    explicit FrxFile(QByteArray bytes) : mBytes(std::move(bytes)) { }
+    explicit FrxFile(QByteArray bytes, host::CodePage codePage = {}) : mBytes(std::move(bytes)), mCodePage(codePage) { }
 
     const QByteArray& bytes() const { return mBytes; }
+    const host::CodePage& codePage() const { return mCodePage; }
+    // Why a text appended since the file was made could not be stored as
+    // it stands (a character its code page lacks); empty when all could.
+    const QString& refused() const { return mRefused; }
 
     // A text record: a 4-byte length, or for short texts the 1-byte and
     // 0xFF-led 3-byte forms; nullopt when the offset holds none.
@@ -40,6 +45,8 @@ public:
 
 private:
     QByteArray mBytes;
+    host::CodePage mCodePage;
+    QString mRefused;
 };
 
 } // namespace designer

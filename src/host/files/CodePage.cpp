@@ -243,6 +243,14 @@ std::optional<int> CodePage::parseChoice(QStringView text)
     return std::nullopt;
 }
 
+QString CodePage::refusedChoice(QStringView text)
+{
+    QStringList known;
+    for (const int number : numbers())
+        known << QString::number(number);
+    return QStringLiteral("unknown code page '%1': give auto or one of %2").arg(text, known.join(QStringLiteral(", ")));
+}
+
 std::optional<CodePage> CodePage::forCharset(int charset)
 {
     for (const auto& [set, number] : kCharsets) {
@@ -290,6 +298,31 @@ CodePage CodePage::chosen(int choice, QByteArrayView form)
 QString CodePage::name() const
 {
     return QStringLiteral("Windows-%1").arg(mNumber);
+}
+
+QString CodePage::title() const
+{
+    static const std::pair<int, const char*> kScripts[] = {
+        {874, "Thai"},
+        {932, "Japanese"},
+        {936, "Simplified Chinese"},
+        {949, "Korean"},
+        {950, "Traditional Chinese"},
+        {1250, "Central European"},
+        {1251, "Cyrillic"},
+        {1252, "Western"},
+        {1253, "Greek"},
+        {1254, "Turkish"},
+        {1255, "Hebrew"},
+        {1256, "Arabic"},
+        {1257, "Baltic"},
+        {1258, "Vietnamese"},
+    };
+    for (const auto& [number, script] : kScripts) {
+        if (number == mNumber)
+            return QStringLiteral("%1 (%2)").arg(name(), QLatin1String(script));
+    }
+    return name();
 }
 
 QString CodePage::decode(QByteArrayView bytes) const

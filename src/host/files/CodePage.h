@@ -39,6 +39,8 @@ public:
     static std::optional<CodePage> fromNumber(int number);
     // "auto" gives Auto, "1253" 1253; none for anything else.
     static std::optional<int> parseChoice(QStringView text);
+    // What a command line says of a choice parseChoice refuses.
+    static QString refusedChoice(QStringView text);
     // The code page of a font's Charset; none for a Charset that names no
     // ANSI code page (symbol, OEM, default).
     static std::optional<CodePage> forCharset(int charset);
@@ -54,6 +56,8 @@ public:
     int number() const { return mNumber; }
     // "Windows-1253"
     QString name() const;
+    // "Windows-1253 (Greek)": how a menu offers it.
+    QString title() const;
     bool isDoubleByte() const { return mTable == nullptr; }
     bool operator==(const CodePage& other) const { return mNumber == other.mNumber; }
 
