@@ -56,7 +56,7 @@ void TuneControls(benchmark::State& state)
 // `quorvel tune --all` does it between reading and writing.
 void TuneBytes(benchmark::State& state)
 {
-    const QByteArray bytes = host::CodePage::encode(form(Shape(state.range(1)), state.range(0))).bytes;
+    const QByteArray bytes = host::CodePage().encode(form(Shape(state.range(1)), state.range(0))).bytes;
     for (auto _ : state) {
         const formtext::FormEntries entries = formtext::ListEntries(bytes);
         const formtext::ByteTuneOutcome outcome
@@ -70,7 +70,7 @@ void TuneBytes(benchmark::State& state)
 // its time is ordering the texts, which share a long prefix.
 void BuildTrie(benchmark::State& state)
 {
-    const QByteArray bytes = host::CodePage::encode(form(Shape(state.range(1)), state.range(0))).bytes;
+    const QByteArray bytes = host::CodePage().encode(form(Shape(state.range(1)), state.range(0))).bytes;
     const formtext::FormEntries entries = formtext::ListEntries(bytes);
     std::vector<std::string_view> texts;
     for (qsizetype n = 0; n < entries.size(); ++n)

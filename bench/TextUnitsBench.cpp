@@ -19,7 +19,7 @@ namespace {
 const QByteArray& form()
 {
     static const QByteArray bytes
-        = host::CodePage::encode(benchforms::MakeForm(benchforms::Shape::DistinctNames, 10 << 20)).bytes;
+        = host::CodePage().encode(benchforms::MakeForm(benchforms::Shape::DistinctNames, 10 << 20)).bytes;
     return bytes;
 }
 

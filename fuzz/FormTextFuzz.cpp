@@ -18,7 +18,7 @@ std::vector<bool> checkByteList(const formtext::FormEntries& entries, const form
         std::abort();
     std::vector<bool> ticked;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (host::CodePage::decode(entries.text(qsizetype(i))) != list[i].text)
+        if (host::CodePage().decode(entries.text(qsizetype(i))) != list[i].text)
             std::abort();
         ticked.push_back(list[i].ticked);
     }
@@ -29,7 +29,7 @@ void checkBytes(const QByteArray& bytes, const formtext::FormEntries& entries, c
                 const QString& name, const formtext::TuneOutcome& literal)
 {
     const formtext::ByteTuneOutcome out = formtext::TuneBytes(bytes, entries, checkByteList(entries, list), name);
-    if (out.form.toByteArray() != host::CodePage::encode(literal.formText).bytes
+    if (out.form.toByteArray() != host::CodePage().encode(literal.formText).bytes
         || out.rewrites.size() != literal.rewrites.size())
         std::abort();
     for (std::size_t k = 0; k < out.rewrites.size(); ++k) {
@@ -49,7 +49,7 @@ void check(const QString& text, const QString& name, std::uint8_t ticks)
             std::abort();
         list[i].ticked = (ticks >> (i % 8)) & 1;
     }
-    const QByteArray bytes = host::CodePage::encode(text).bytes;
+    const QByteArray bytes = host::CodePage().encode(text).bytes;
     const formtext::FormEntries entries = formtext::ListEntries(bytes);
     checkByteList(entries, list);
     const formtext::TuneOutcome real = formtext::TuneControls(text, list, name);
@@ -71,11 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::size_t nameLength = std::min<std::size_t>(data[0] % 8, size - 1);
     const QString name
-        = host::CodePage::decode(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(nameLength)));
+        = host::CodePage().decode(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(nameLength)));
     const std::uint8_t ticks = size > nameLength + 1 ? data[nameLength + 1] : 0;
     const std::size_t skip = std::min(size, nameLength + 2);
     const QString text
-        = host::CodePage::decode(QByteArray(reinterpret_cast<const char*>(data + skip), qsizetype(size - skip)));
+        = host::CodePage().decode(QByteArray(reinterpret_cast<const char*>(data + skip), qsizetype(size - skip)));
     try {
         check(text, name, ticks);
     } catch (const formtext::ListTooLarge&) {

@@ -35,7 +35,7 @@ bool readable(const QString& form, QTextStream& err)
 
 } // namespace
 
-int runDesigner(int argc, char** argv, const QString& given)
+int runDesigner(int argc, char** argv, const QString& given, int codePage)
 {
     QTextStream err(stderr);
     if (!given.isEmpty() && !readable(given, err))
@@ -53,7 +53,7 @@ int runDesigner(int argc, char** argv, const QString& given)
     if (given.isEmpty() && !readable(form, err))
         return 1;
     try {
-        designer::DesignerWindow window(form);
+        designer::DesignerWindow window(form, codePage);
         window.show();
         return application->exec();
     } catch (const host::VbError& e) {

@@ -36,7 +36,7 @@ int runDesign(int argc, char** argv)
     const cli::CommandOptions options = cli::CommandOptions::parse(cli::CommandLine::arguments(argc, argv));
     if (const std::optional<int> answered = cli::CommandLine(out, err).answer(options))
         return *answered;
-    return app::runDesigner(argc, argv, options.files.value(0));
+    return app::runDesigner(argc, argv, options.files.value(0), options.codePage);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "dialogs/frmMsg.h"
 #include "host/files/TextFile.h"
 #include "host/forms/Events.h"
+#include "host/intrinsic/ComboBox.h"
 #include "host/intrinsic/Label.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
@@ -101,6 +102,10 @@ host::ListBox* frmTuner::lstControls() const
 {
     return controlAs<host::ListBox>(QStringLiteral("lstControls"));
 }
+host::ComboBox* frmTuner::cboCodePage() const
+{
+    return controlAs<host::ComboBox>(QStringLiteral("cboCodePage"));
+}
 controls::LumSplitter* frmTuner::lumSplit() const
 {
     return controlAs<controls::LumSplitter>(QStringLiteral("lumSplit"));
@@ -125,6 +130,8 @@ void frmTuner::Form_Load()
     lumSplit()->AttachObjects(lstControls(), txtMsg());
     lumSplit()->setTileMode(1);
     new ControlListMenu(lstControls());
+    fillCodePages();
+    connect(cboCodePage(), &host::ComboBox::Click, this, [this] { host::guarded([this] { cboCodePage_Click(); }); });
     nameFields();
     lstControls()->SetFocus();
 }
@@ -135,6 +142,58 @@ void frmTuner::nameFields()
 {
     controlAs<host::Label>(QStringLiteral("lblForm"))->label()->setBuddy(txtForm()->widget());
     controlAs<host::Label>(QStringLiteral("lblProject"))->label()->setBuddy(txtProject()->widget());
+    controlAs<host::Label>(QStringLiteral("lblCodePage"))->label()->setBuddy(cboCodePage()->widget());
+    cboCodePage()->widget()->setAccessibleName(QStringLiteral("Code page"));
+}
+
+// Automatic first, naming the code page it took for the form shown.
+void frmTuner::fillCodePages()
+{
+    const QSignalBlocker quiet(cboCodePage()->comboBox());
+    cboCodePage()->Clear();
+    cboCodePage()->AddItem(QStringLiteral("Automatic (%1)")
+                               .arg(mFormShown ? mFormCodePage.name() : QStringLiteral("from the form's fonts")));
+    cboCodePage()->setItemData(0, host::CodePage::Auto);
+    for (const int number : host::CodePage::numbers()) {
+        cboCodePage()->AddItem(host::CodePage::fromNumber(number)->title());
+        cboCodePage()->setItemData(cboCodePage()->ListCount() - 1, number);
+    }
+    showCodePageChoice();
+}
+
+// Changed from code, so that it is no pick of the person's.
+void frmTuner::showCodePageChoice()
+{
+    const QSignalBlocker quiet(cboCodePage()->comboBox());
+    for (int i = 0; i < cboCodePage()->ListCount(); ++i) {
+        if (cboCodePage()->ItemData(i) == mShownChoice)
+            cboCodePage()->comboBox()->setCurrentIndex(i);
+    }
+}
+
+void frmTuner::cboCodePage_Click()
+{
+    const int index = cboCodePage()->ListIndex();
+    if (index >= 0 && cboCodePage()->ItemData(index) != mShownChoice)
+        ChooseCodePage(cboCodePage()->ItemData(index));
+}
+
+bool frmTuner::ChooseCodePage(int codePage)
+{
+    if (mTuned) {
+        const int answer = host::MsgBox(
+            QStringLiteral("Reading the form again in another code page drops what Tune changed. Read it again?"),
+            host::vbmsg::YesNo + host::vbmsg::Question, QStringLiteral("Code page"));
+        if (answer != host::vbmsg::Yes) {
+            showCodePageChoice();
+            return false;
+        }
+    }
+    mShownChoice = codePage;
+    showCodePageChoice();
+    if (mFormShown)
+        OpenForm(txtForm()->Text());
+    return true;
 }
 
 void frmTuner::AddShortcuts()
@@ -162,7 +221,7 @@ void frmTuner::Form_Resize()
     }
     load->setLeft(w - load->Width() - 45);
     cmdAction(CmdProject)->setLeft(load->Left());
-    const double top = txtProject()->Top() + txtProject()->Height() + 45;
+    const double top = cboCodePage()->Top() + cboCodePage()->Height() + 45;
     // The splitter lays out the list and the text inside its rectangle; a
     // window too low to hold one keeps the last layout.
     if (ScaleHeight() >= top)
@@ -195,8 +254,13 @@ void frmTuner::OpenForm(const QString& path)
     txtMsg()->setText(QString());
     txtForm()->setText(path);
     std::optional<host::BusyCursor> busy(std::in_place);
-    const host::TextFile::Read read = host::TextFile::read(path);
+    const host::TextFile::Read read = host::TextFile::read(path, mShownChoice);
+    mFormShown = read.ok();
+    mTuned = false;
     if (read.ok()) {
+        mFormCodePage = read.codePage;
+        mFormExact = read.exact;
+        fillCodePages();
         txtMsg()->setText(read.text);
     } else {
         busy.reset();
@@ -241,13 +305,23 @@ void frmTuner::SaveFormAs(const QString& path)
         WarnFailure(QStringLiteral("%1 is the companion of the current form; choose another name").arg(path));
         return;
     }
+    // Written from a text that lost bytes, the result would differ in
+    // places no rewrite touched.
+    if (mFormShown && !mFormExact) {
+        WarnFailure(QStringLiteral("%1 does not read back byte for byte in the %2 code page; choose another code "
+                                   "page to save it")
+                        .arg(form, mFormCodePage.name()));
+        return;
+    }
     std::optional<host::BusyCursor> busy(std::in_place);
-    const host::TextFile::Status written = host::TextFile::write(path, txtMsg()->Text() + QStringLiteral("\r\n"));
+    const host::TextFile::Status written
+        = host::TextFile::write(path, txtMsg()->Text() + QStringLiteral("\r\n"), mFormCodePage);
     if (!written.ok()) {
         busy.reset();
         WarnFailure(written.error);
         return;
     }
+    mTuned = false;
     ListControls();
     busy.reset();
     const int answer = host::MsgBox(QStringLiteral("Copy *.frx file?"), host::vbmsg::YesNo + host::vbmsg::Question,
@@ -364,6 +438,7 @@ void frmTuner::TuneControls()
         return;
     }
     txtMsg()->applyChanges(outcome.formText, changesOf(outcome.rewrites));
+    mTuned = mTuned || !outcome.rewrites.empty();
     showList(outcome.controls);
 }
 
@@ -379,6 +454,8 @@ void frmTuner::ReportMissingProject()
 
 void frmTuner::ShowHelp()
 {
+    mFormShown = false;
+    mTuned = false;
     txtMsg()->setText(formtext::ShowHelp());
 }
 

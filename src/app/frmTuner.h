@@ -1,8 +1,10 @@
 #pragma once
 #include "formtext/FormText.h"
+#include "host/files/CodePage.h"
 #include "host/forms/Form.h"
 
 namespace host {
+class ComboBox;
 class ListBox;
 class TextBox;
 } // namespace host
@@ -32,6 +34,12 @@ public:
     void OpenFile(const QString& path);
     // Saves as the Save command does once it has a path.
     void SaveFormAs(const QString& path);
+    // The code page chosen below the project (a number, or
+    // host::CodePage::Auto): the form shown is read again in it, asking first
+    // when that drops what Tune changed. False when it stays as it was.
+    bool ChooseCodePage(int codePage);
+    // The code page the form shown was read in.
+    const host::CodePage& formCodePage() const { return mFormCodePage; }
 
 protected:
     void Form_Load() override;
@@ -51,6 +59,9 @@ private:
     void ReportMissingProject();
     void AddShortcuts();
     void nameFields();
+    void fillCodePages();
+    void showCodePageChoice();
+    void cboCodePage_Click();
 
     QString AskOpenFile(const QString& filter, const QString& title);
     QString AskSaveFile(const QString& filter, const QString& title);
@@ -65,9 +76,19 @@ private:
     host::TextBox* txtForm() const;
     host::TextBox* txtProject() const;
     host::ListBox* lstControls() const;
+    host::ComboBox* cboCodePage() const;
     controls::LumSplitter* lumSplit() const;
     controls::LumCommDlg* dlgFile() const;
     host::Control* cmdAction(int index) const { return control(QStringLiteral("cmdAction"), index); }
+
+    host::CodePage mFormCodePage;
+    // Whether writing the text gives the file's bytes back (see TextFile::Read).
+    bool mFormExact = true;
+    // Whether the text shown holds rewrites of Tune not yet saved.
+    bool mTuned = false;
+    // Whether the text box shows a form read from txtForm's path.
+    bool mFormShown = false;
+    int mShownChoice = host::CodePage::Auto;
 };
 
 // Warns about a failed file operation: the system's description, title

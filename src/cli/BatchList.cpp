@@ -22,10 +22,11 @@ namespace {
 // and the rest of the form is let go once they are found.
 struct Listing {
     formtext::FormEntries entries;
+    host::CodePage page;
     QString error;
 };
 
-Listing listingOf(const QString& file)
+Listing listingOf(const QString& file, int codePage)
 {
     Listing listing;
     QByteArray bytes;
@@ -33,6 +34,7 @@ Listing listingOf(const QString& file)
         listing.error = QStringLiteral("cannot read %1: %2").arg(FormName(file), read.error);
     else
         listing.entries = formtext::ListEntries(bytes);
+    listing.page = host::CodePage::chosen(codePage, bytes);
     // A line of countless "Begin" lists each entry to the line's end: the
     // listing would grow as their number times the line's length.
     if (const qsizetype characters = formtext::ListedCharacters(listing.entries);
@@ -68,7 +70,7 @@ public:
         for (qsizetype n = 0; n < listing.entries.size(); ++n) {
             if (n > 0)
                 mBuffer += ',';
-            JsonText::appendString(mBuffer, listing.entries.text(n));
+            JsonText::appendString(mBuffer, listing.entries.text(n), listing.page);
             if (mBuffer.size() >= kChunk)
                 flush();
         }
@@ -104,10 +106,10 @@ private:
 
 } // namespace
 
-bool BatchList::run(const QStringList& files, bool asJson)
+bool BatchList::run(const QStringList& files, bool asJson, int codePage)
 {
     std::vector<Listing> listings(files.size());
-    ParallelFor(files.size(), [&](qsizetype i) { listings[i] = listingOf(files[i]); });
+    ParallelFor(files.size(), [&](qsizetype i) { listings[i] = listingOf(files[i], codePage); });
 
     const bool several = files.size() > 1;
     bool ok = true;
@@ -129,7 +131,7 @@ bool BatchList::run(const QStringList& files, bool asJson)
         } else {
             const QString prefix = several ? files[i] + u':' : QString();
             for (qsizetype n = 0; n < listing.entries.size(); ++n)
-                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(host::CodePage::decode(listing.entries.text(n)))
+                mOut << PlainText(prefix) << n + 1 << ": " << PlainText(listing.page.decode(listing.entries.text(n)))
                      << '\n';
         }
     }

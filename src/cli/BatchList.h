@@ -1,4 +1,5 @@
 #pragma once
+#include "host/files/CodePage.h"
 #include <QStringList>
 #include <QTextStream>
 
@@ -14,7 +15,9 @@ class BatchList {
 public:
     BatchList(QTextStream& out, QTextStream& err) : mOut(out), mErr(err) { }
 
-    bool run(const QStringList& files, bool json);
+    // The entries are printed in the code page chosen (host::CodePage::Auto:
+    // each file's own).
+    bool run(const QStringList& files, bool json, int codePage = host::CodePage::Auto);
 
 private:
     QTextStream& mOut;

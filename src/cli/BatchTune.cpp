@@ -49,11 +49,11 @@ namespace {
 // One line per rewrite, made from the form's own bytes: a large form makes
 // tens of thousands.
 QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTuneOutcome& outcome,
-                    const QString& projectName, const QString& prefix)
+                    const QString& projectName, const QString& prefix, const host::CodePage& page)
 {
     const QByteArray shownPrefix = PlainText(prefix).toUtf8();
     QByteArray shownName;
-    AppendPlainText(shownName, host::CodePage::encode(projectName).bytes);
+    AppendPlainText(shownName, host::CodePage().encode(projectName).bytes);
     QByteArray report;
     qsizetype size = 0;
     for (const formtext::ByteRewrite& rewrite : outcome.rewrites)
@@ -66,26 +66,26 @@ QByteArray reportOf(const formtext::FormEntries& entries, const formtext::ByteTu
         char number[24];
         report.append(number, std::to_chars(number, number + sizeof number, rewrite.line).ptr - number);
         report += ": ";
-        AppendPlainText(report, entry);
+        AppendPlainText(report, entry, page);
         report += " -> ";
         report += shownName;
         if (dot < 0)
             report += '.';
-        AppendPlainText(report, entry.sliced(dot < 0 ? 0 : dot));
+        AppendPlainText(report, entry.sliced(dot < 0 ? 0 : dot), page);
         report += '\n';
     }
     return report;
 }
 
 QByteArray notesOf(const formtext::FormEntries& entries, const formtext::ByteTuneOutcome& outcome,
-                   const QString& prefix)
+                   const QString& prefix, const host::CodePage& page)
 {
     QByteArray report;
     for (const formtext::Skip& skip : outcome.skipped) {
         const QString head = QStringLiteral("%1entry %2")
                                  .arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ')
                                  .arg(skip.index + 1);
-        const QString entry = host::CodePage::decode(entries.text(skip.index));
+        const QString entry = page.decode(entries.text(skip.index));
         if (skip.reason == formtext::Skip::Reason::EmptyEntry)
             report += (head + QStringLiteral(" is empty; left alone\n")).toUtf8();
         else
@@ -100,9 +100,9 @@ QByteArray notesOf(const formtext::FormEntries& entries, const formtext::ByteTun
 // Each rewrite as {"file", "line", "before", "after"}, the texts decoded
 // from the form's own bytes.
 QByteArray jsonOf(const formtext::FormEntries& entries, const formtext::ByteTuneOutcome& outcome,
-                  const QString& projectName, const QString& file)
+                  const QString& projectName, const QString& file, const host::CodePage& page)
 {
-    const QByteArray name = host::CodePage::encode(projectName).bytes;
+    const QByteArray name = host::CodePage().encode(projectName).bytes;
     QByteArray fileText;
     JsonText::appendName(fileText, file);
     QByteArray json;
@@ -116,9 +116,9 @@ QByteArray jsonOf(const formtext::FormEntries& entries, const formtext::ByteTune
         if (!json.isEmpty())
             json += ',';
         json += "{\"file\":" + fileText + ",\"line\":" + QByteArray::number(rewrite.line) + ",\"before\":";
-        JsonText::appendString(json, entry);
+        JsonText::appendString(json, entry, page);
         json += ",\"after\":";
-        JsonText::appendString(json, after);
+        JsonText::appendString(json, after, page);
         json += '}';
     }
     return json;
@@ -360,11 +360,12 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
     result.ticked = std::find(ticked.begin(), ticked.end(), true) != ticked.end();
     const formtext::ByteTuneOutcome outcome = formtext::TuneBytes(before, entries, ticked, request.projectName);
     result.changed = !outcome.rewrites.empty();
+    const host::CodePage page = host::CodePage::chosen(request.codePage, before);
     result.report
-        = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "));
-    result.notes = notesOf(entries, outcome, mSeveral ? job.source : QString());
+        = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "), page);
+    result.notes = notesOf(entries, outcome, mSeveral ? job.source : QString(), page);
     if (request.json)
-        result.json = jsonOf(entries, outcome, request.projectName, job.source);
+        result.json = jsonOf(entries, outcome, request.projectName, job.source, page);
     if (request.diff && result.changed)
         result.diff = UnifiedDiff::of(before, outcome.form.toByteArray(), job.source, job.target);
     if (request.dryRun)

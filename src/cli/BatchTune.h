@@ -1,5 +1,6 @@
 #pragma once
 #include "formtext/TickChoice.h"
+#include "host/files/CodePage.h"
 #include "host/files/FileLock.h"
 
 #include <QString>
@@ -23,8 +24,9 @@ struct TuneRequest {
     QString frx; // the companion of a form read from standard input
     bool dryRun = false;
     bool diff = false;
-    bool json = false;  // each rewrite as JSON on out
-    bool quiet = false; // no rewrite lines on err
+    bool json = false;                   // each rewrite as JSON on out
+    bool quiet = false;                  // no rewrite lines on err
+    int codePage = host::CodePage::Auto; // that of the report, never of the bytes tuned
 };
 
 // Tunes every file as a single-file Tune would, each on a core of its own,

@@ -115,7 +115,7 @@ int CommandLine::list(const CommandOptions& options)
     QStringList files;
     if (!formFiles(options, files))
         return Failed;
-    return BatchList(mOut, mErr).run(files, options.json) ? Ok : Failed;
+    return BatchList(mOut, mErr).run(files, options.json, options.codePage) ? Ok : Failed;
 }
 
 // --project-file must name an existing file, as the project selection only
@@ -145,7 +145,7 @@ bool CommandLine::resolveProjectName(const CommandOptions& options, QString& nam
         status = fail(QStringLiteral("the project name %1 holds a line end, which a qualifier cannot hold").arg(name));
         return false;
     }
-    if (const qsizetype bad = host::CodePage::firstUnencodable(name); bad >= 0) {
+    if (const qsizetype bad = host::CodePage().firstUnencodable(name); bad >= 0) {
         status = fail(QStringLiteral("the project name %1 holds %2, which a form file (Windows-1252) cannot store")
                           .arg(name, host::CodePage::describe(name, bad)));
         return false;
@@ -179,6 +179,7 @@ int CommandLine::tune(const CommandOptions& options)
     request.json = options.json;
     request.quiet = options.quiet;
     request.frx = options.frx.value_or(QString());
+    request.codePage = options.codePage;
     return BatchTune(mOut, mErr).run(request) ? Ok : Failed;
 }
 

@@ -50,6 +50,12 @@ void Parser::parse(const QStringList& arguments)
         return;
     }
     checkApplicable();
+    if (mOptions.codePageChoice && mOptions.error.isEmpty()) {
+        if (const std::optional<int> choice = host::CodePage::parseChoice(*mOptions.codePageChoice))
+            mOptions.codePage = *choice;
+        else
+            error(host::CodePage::refusedChoice(*mOptions.codePageChoice));
+    }
 }
 
 void Parser::option(const QStringList& arguments, qsizetype& i)

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/files/CodePage.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,6 +21,8 @@ struct CommandOptions {
     bool copyFrx = false;
     bool dryRun = false;
     bool diff = false;
+    int codePage = host::CodePage::Auto;   // that of the text read and printed, from codePageChoice
+    std::optional<QString> codePageChoice; // --codepage as written: auto or a number
     std::optional<QString> project;
     std::optional<QString> projectFile;
     std::optional<QString> qualifier;

@@ -39,14 +39,20 @@ QString PlainText(const QString& text)
     return out;
 }
 
-void AppendPlainText(QByteArray& out, QByteArrayView form)
+void AppendPlainText(QByteArray& out, QByteArrayView form, const host::CodePage& page)
 {
+    // Only Windows-1252 is shown a byte at a time; a double-byte code page
+    // cannot be.
+    if (page.number() != 1252) {
+        out += PlainText(page.decode(form)).toUtf8();
+        return;
+    }
     // What each byte becomes: a form is shown a byte at a time.
     static const std::array<QByteArray, 256> kShown = [] {
         std::array<QByteArray, 256> shown;
         for (int b = 0; b < 256; ++b) {
             const char byte = char(b);
-            shown[b] = PlainText(host::CodePage::decode(QByteArrayView(&byte, 1))).toUtf8();
+            shown[b] = PlainText(host::CodePage().decode(QByteArrayView(&byte, 1))).toUtf8();
         }
         return shown;
     }();

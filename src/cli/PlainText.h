@@ -1,4 +1,5 @@
 #pragma once
+#include "host/files/CodePage.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -12,8 +13,8 @@ namespace cli {
 // is not valid UTF-8, so that no escape sequence in a form can reach the
 // user's terminal. Everything else is shown as it is.
 QString PlainText(const QString& text);
-// The same for a form's own Windows-1252 bytes, appended to out in UTF-8.
-void AppendPlainText(QByteArray& out, QByteArrayView form);
+// The same for a form's own bytes in its code page, appended to out in UTF-8.
+void AppendPlainText(QByteArray& out, QByteArrayView form, const host::CodePage& page = {});
 
 // One line of the program's own on the error stream: its name, then the
 // message made plain.

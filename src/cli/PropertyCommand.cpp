@@ -1,5 +1,6 @@
 #include "cli/PropertyCommand.h"
 #include "cli/CommandLine.h"
+#include "cli/CommandOptions.h"
 #include "cli/Companion.h"
 #include "cli/PlainText.h"
 #include "cli/StreamedForm.h"
@@ -126,7 +127,10 @@ int PropertyCommand::set(const CommandOptions& options)
     if (options.inPlace && !(lock = host::FileLock::take(streamed.path()))->ok())
         return fail(lock->error() + QStringLiteral("; nothing written"));
     try {
-        designer::FormDocument document(streamed.path());
+        designer::FormDocument document(streamed.path(), options.codePage);
+        // Refused before anything is set: a value of its own would be lost.
+        if (!document.readOnly().isEmpty())
+            return fail(QStringLiteral("cannot write %1: %2").arg(shownTarget, document.readOnly()));
         if (const QString clash = companionClash(document, target); !clash.isEmpty())
             return fail(streamed.named(clash));
         auto* control = dynamic_cast<host::UserControl*>(document.create(r.control, r.index));
@@ -167,7 +171,7 @@ int PropertyCommand::get(const CommandOptions& options)
     // Every value first: a failure prints nothing on stdout.
     QStringList lines;
     try {
-        designer::FormDocument document(streamed.path());
+        designer::FormDocument document(streamed.path(), options.codePage);
         const host::Control* control = document.create(r.control, r.index);
         QStringList names = r.items;
         if (names.isEmpty())

@@ -1,4 +1,5 @@
 #include "cli/RenderCommand.h"
+#include "cli/CommandOptions.h"
 #include "cli/PlainText.h"
 #include "cli/StreamedForm.h"
 #include "controls/ControlClasses.h"
@@ -66,7 +67,7 @@ int RenderCommand::run(const CommandOptions& options)
     controls::registerControlClasses();
     std::unique_ptr<designer::FormDocument> document;
     try {
-        document = std::make_unique<designer::FormDocument>(stream.path());
+        document = std::make_unique<designer::FormDocument>(stream.path(), options.codePage);
         document->createAll();
     } catch (const host::VbError& e) {
         // A file that cannot be read is named by its error already.

@@ -51,7 +51,7 @@ QString StreamedForm::open(const QString& form, const QString& frx)
     copy.close();
     if (frx.isEmpty())
         return {};
-    QString companion = designer::FrxFile::nameIn(host::CodePage::decode(bytes));
+    QString companion = designer::FrxFile::nameIn(host::CodePage::ofForm(QByteArrayView(bytes)).decode(bytes));
     if (companion.isEmpty() || companion.contains(u'/') || companion.contains(u'\\'))
         companion = QStringLiteral("form.frx");
     if (!QFile::copy(frx, QDir(dir).filePath(companion)))

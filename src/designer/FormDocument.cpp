@@ -45,12 +45,17 @@ QByteArray asBitmap(const QImage& image)
 
 } // namespace
 
-FormDocument::FormDocument(QString path) : mPath(std::move(path))
+FormDocument::FormDocument(QString path, int codePage) : mPath(std::move(path))
 {
-    host::TextFile::Read file = host::TextFile::read(mPath);
+    host::TextFile::Read file = host::TextFile::read(mPath, codePage);
     if (!file.ok())
         throw host::VbError(host::vberr::FileNotFound, QStringLiteral("Cannot read %1: %2").arg(mPath, file.error));
     mText = std::move(file.text);
+    mCodePage = file.codePage;
+    if (!file.exact)
+        mReadOnly = QStringLiteral("%1 does not read back byte for byte in the %2 code page, so it is open "
+                                   "read-only: saving it would change bytes no edit touched")
+                        .arg(mPath, mCodePage.name());
     readCompanion();
     // The reader names the line of what it refuses; the map is read after.
     read();
@@ -70,7 +75,7 @@ void FormDocument::readCompanion()
 {
     const QString path = QFileInfo(mPath).dir().filePath(frxName());
     QString error;
-    mFrx = FrxFile::open(path, error);
+    mFrx = FrxFile::open(path, error, mCodePage);
     const bool absent = host::TextFile::absent(path);
     mFrxUnreadable.clear();
     // A missing companion the form never refers to is simply made anew.
@@ -129,7 +134,7 @@ QString FormDocument::frxName() const
 {
     if (const QString named = FrxFile::nameIn(mText); !named.isEmpty()) {
         const QDir folder = QFileInfo(mPath).dir();
-        const QString byBytes = host::FileName::decode(host::CodePage::encode(named).bytes);
+        const QString byBytes = host::FileName::decode(mCodePage.encode(named).bytes);
         if (host::TextFile::absent(folder.filePath(named)) && !host::TextFile::absent(folder.filePath(byBytes)))
             return byBytes;
         return named;
@@ -430,6 +435,8 @@ QString FormDocument::textWith(const std::vector<host::UserControl*>& changed)
 
 QString FormDocument::save(const std::vector<host::UserControl*>& changed, const QString& to)
 {
+    if (!mReadOnly.isEmpty())
+        return mReadOnly;
     // Saved under another name, the form takes a companion of its own,
     // named after it, that starts as a copy of this one: the file read and
     // its companion stay as they were.
@@ -443,8 +450,12 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     if (elsewhere)
         text = withCompanionNamed(text, frxOut);
     QByteArray bytes;
-    if (const host::TextFile::Status encoded = host::TextFile::encode(text, bytes); !encoded.ok())
-        return encoded.error;
+    const host::TextFile::Status encoded = host::TextFile::encode(text, bytes, mCodePage);
+    if (!encoded.ok() || !mFrx.refused().isEmpty()) {
+        const QString why = encoded.ok() ? mFrx.refused() : encoded.error;
+        mFrx.dropAppended();
+        return why;
+    }
     // The form names records of its companion: both files change, or neither.
     std::vector<host::StagedFile> files;
     // Records added to an empty stand-in would take the offsets the form's
@@ -492,12 +503,12 @@ bool FormDocument::sameFile(const QString& a, const QString& b)
 // A file name as a form's text refers to it: a byte of the name that is not
 // UTF-8 stands as the form's code page reads it, so that the reference
 // keeps the name's bytes and the form still finds its companion.
-QString FormDocument::referenceTo(const QString& fileName)
+QString FormDocument::referenceTo(const QString& fileName) const
 {
     QString reference;
     for (const QChar c : fileName) {
         const int stray = host::FileName::strayByte(c);
-        reference += stray < 0 ? QString(c) : host::CodePage::decode(QByteArray(1, char(stray)));
+        reference += stray < 0 ? QString(c) : mCodePage.decode(QByteArray(1, char(stray)));
     }
     return reference;
 }

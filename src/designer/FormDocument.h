@@ -24,11 +24,16 @@ namespace designer {
 class FormDocument {
 public:
     // VbError (53 file not found, or the line of bad syntax) when the file
-    // cannot be read as a form.
-    explicit FormDocument(QString path);
+    // cannot be read as a form. The form and its companion are read in the
+    // code page chosen (host::CodePage::Auto: the one its fonts name).
+    explicit FormDocument(QString path, int codePage = host::CodePage::Auto);
     ~FormDocument();
 
     const QString& path() const { return mPath; }
+    const host::CodePage& codePage() const { return mCodePage; }
+    // Why the document cannot be saved: its bytes do not read back the same
+    // in its (double-byte) code page. Empty when it can.
+    const QString& readOnly() const { return mReadOnly; }
     const QString& text() const { return mText; }
     const FormMap& map() const { return mMap; }
     const host::Definition& definition() const { return mDefinition; }
@@ -85,12 +90,14 @@ private:
     QString frxName() const;
     QString withCompanionNamed(const QString& text, const QString& frx) const;
     static QString companionNameOf(const QString& formPath);
-    static QString referenceTo(const QString& fileName);
+    QString referenceTo(const QString& fileName) const;
     static bool sameFile(const QString& a, const QString& b);
     const host::Definition* definitionOf(const FormMap::Block& block) const;
     static QSize largestClientArea();
 
     QString mPath;
+    host::CodePage mCodePage;
+    QString mReadOnly;
     QString mText;
     FormMap mMap;
     host::Definition mDefinition;

@@ -23,13 +23,13 @@ QByteArray u32(quint32 value)
 
 } // namespace
 
-FrxFile FrxFile::open(const QString& path, QString& error)
+FrxFile FrxFile::open(const QString& path, QString& error, host::CodePage codePage)
 {
     auto file = std::make_shared<host::SourceFile>(path);
     error = file->error();
     if (error.isEmpty() && file->info().st_size > host::TextFile::MaxBytes)
         error = host::TextFile::tooLarge(file->info().st_size, host::TextFile::MaxBytes);
-    FrxFile frx;
+    FrxFile frx(QByteArray(), codePage);
     if (!error.isEmpty())
         return frx;
     frx.mBaseSize = qsizetype(file->info().st_size);
@@ -78,7 +78,7 @@ std::optional<QString> FrxFile::text(qsizetype at) const
     const auto slice = [&](qsizetype from, qint64 length) -> std::optional<QString> {
         if (length < 0 || from + length > size())
             return std::nullopt;
-        return host::CodePage::decode(read(from, length));
+        return mCodePage.decode(read(from, length));
     };
     if (quint8(head[0]) == 0xFF && head.size() >= 3)
         return slice(at + 3, qFromLittleEndian<quint16>(head.constData() + 1));
@@ -101,8 +101,11 @@ QImage FrxFile::picture(qsizetype at) const
 qsizetype FrxFile::appendText(const QString& text)
 {
     const qsizetype at = size();
-    const QByteArray bytes = host::CodePage::encode(text).bytes;
-    mAppended += u32(quint32(bytes.size())) + bytes;
+    const host::CodePage::Encoded encoded = mCodePage.encode(text);
+    if (!encoded.ok() && mRefused.isEmpty())
+        mRefused = QStringLiteral("The text holds %1, which the %2 code page cannot store")
+                       .arg(host::CodePage::describe(text, encoded.firstBad), mCodePage.name());
+    mAppended += u32(quint32(encoded.bytes.size())) + encoded.bytes;
     return at;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/files/CodePage.h"
 #include <QByteArray>
 #include <QImage>
 #include <QRegularExpression>
@@ -21,18 +22,28 @@ namespace designer {
 class FrxFile {
 public:
     FrxFile() = default;
-    // Records held in memory.
-    explicit FrxFile(QByteArray bytes) : mMemory(std::move(bytes)), mBaseSize(mMemory.size()) { }
+    // Records held in memory, their texts in the code page given.
+    explicit FrxFile(QByteArray bytes, host::CodePage codePage = {})
+        : mMemory(std::move(bytes)), mBaseSize(mMemory.size()), mCodePage(codePage)
+    { }
     // The companion at path: a regular file of at most 64 MB; anything else
     // gives an empty companion and the reason in error.
-    static FrxFile open(const QString& path, QString& error);
+    static FrxFile open(const QString& path, QString& error, host::CodePage codePage = {});
 
     // Every byte: what was read and what was appended.
     qsizetype size() const { return mBaseSize + mAppended.size(); }
     // Hands every byte to put, a block at a time; the first failure.
     QString writeTo(const std::function<QString(const char* data, qsizetype size)>& put) const;
     // Forgets what was appended since it was read.
-    void dropAppended() { mAppended.clear(); }
+    void dropAppended()
+    {
+        mAppended.clear();
+        mRefused.clear();
+    }
+    const host::CodePage& codePage() const { return mCodePage; }
+    // Why a text appended since the file was made could not be stored as
+    // it stands (a character its code page lacks); empty when all could.
+    const QString& refused() const { return mRefused; }
 
     // A text record: a 4-byte length, or for short texts the 1-byte and
     // 0xFF-led 3-byte forms; nullopt when the offset holds none.
@@ -63,6 +74,8 @@ private:
     QByteArray mMemory;                            // the records read, when not
     qsizetype mBaseSize = 0;
     QByteArray mAppended;
+    host::CodePage mCodePage;
+    QString mRefused;
 };
 
 } // namespace designer

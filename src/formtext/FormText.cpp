@@ -183,7 +183,7 @@ ByteTuneOutcome TuneBytes(QByteArrayView asForm, const FormEntries& aEntries, co
     texts.reserve(aEntries.spans.size());
     for (qsizetype n = 0; n < aEntries.size(); ++n)
         texts.push_back(unitsOf(aEntries.text(n)));
-    const QByteArray name = host::CodePage::encode(asProjectName).bytes;
+    const QByteArray name = host::CodePage().encode(asProjectName).bytes;
     ByteTuneOutcome outcome;
     outcome.form = TunedBytes(std::make_shared<const Retargeter<char>>(
         retargetTicked(form, unitsOf(name), texts, aTicked, outcome.skipped, [&](qsizetype i, const RetargetHit& hit) {

@@ -34,7 +34,7 @@ QString TickChoice::apply(const FormEntries& entries, std::vector<bool>& ticked,
     }
     if (!qualifier || all)
         return {};
-    const host::CodePage::Encoded old = host::CodePage::encode(*qualifier);
+    const host::CodePage::Encoded old = host::CodePage().encode(*qualifier);
     if (old.firstBad >= 0)
         return {};
     for (qsizetype n = 0; n < count; ++n) {

@@ -3,6 +3,7 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmMsg.h"
 #include "host/files/SettingsStore.h"
+#include "host/intrinsic/ComboBox.h"
 #include "host/intrinsic/ListBox.h"
 #include "host/intrinsic/TextBox.h"
 #include "host/services/WindowHandle.h"
@@ -330,8 +331,8 @@ TEST_F(TunerTest, ResizeKeepsSmallButtonsAtTheRightEdge)
     EXPECT_DOUBLE_EQ(tuner.control("cmdAction", 3)->Left(), load->Left());
     EXPECT_DOUBLE_EQ(text("txtForm")->Width(), w - 330 - 90 - 675);
     EXPECT_DOUBLE_EQ(text("txtProject")->Width(), text("txtForm")->Width());
-    EXPECT_DOUBLE_EQ(list()->Top(), 810 + 285 + 45);
-    EXPECT_DOUBLE_EQ(list()->Height(), tuner.ScaleHeight() - 1140);
+    EXPECT_DOUBLE_EQ(list()->Top(), 1170 + 315 + 45);
+    EXPECT_DOUBLE_EQ(list()->Height(), tuner.ScaleHeight() - 1530);
     EXPECT_DOUBLE_EQ(list()->Width(), std::round(w * 0.3));
 }
 
@@ -420,9 +421,9 @@ TEST_F(TunerTest, TheSplitterSharesTheLowerRegionAndKeepsADraggedBoundary)
     tuner.Move(0, 0, 9000, 6000);
     const double w = tuner.ScaleWidth();
     host::Control* split = tuner.control("lumSplit");
-    EXPECT_DOUBLE_EQ(split->Top(), 1140);
-    EXPECT_DOUBLE_EQ(split->Height(), tuner.ScaleHeight() - 1140);
-    EXPECT_DOUBLE_EQ(list()->Top(), 1140);
+    EXPECT_DOUBLE_EQ(split->Top(), 1530);
+    EXPECT_DOUBLE_EQ(split->Height(), tuner.ScaleHeight() - 1530);
+    EXPECT_DOUBLE_EQ(list()->Top(), 1530);
     EXPECT_NEAR(list()->Width(), w * 0.3, 1);
     EXPECT_NEAR(text("txtMsg")->Left(), list()->Width() + 45, 1);
     EXPECT_NEAR(text("txtMsg")->Left() + text("txtMsg")->Width(), w, 1);
@@ -605,4 +606,62 @@ TEST_F(TunerTest, TheListsMenuTicksEveryEntryOfOneProjectInOneClick)
     EXPECT_EQ(listed(),
               (QStringList{"NewKit.Gauge ggeLevel", "NewKit.Knob knbGain", "NewKit.Knob knbGain",
                            QString::fromLatin1("the transfer \xE9")}));
+}
+
+TEST_F(TunerTest, ReadsAndSavesAFormInTheCodePageItsFontsName)
+{
+    form = dir.filePath("Orders.frm");
+    const QByteArray greek = read(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/greek.frm"));
+    write(form, greek);
+    load();
+    auto* codePages = tuner.controlAs<host::ComboBox>("cboCodePage");
+    EXPECT_EQ(codePages->List(0), "Automatic (Windows-1253)");
+    EXPECT_EQ(codePages->ListIndex(), 0);
+    EXPECT_EQ(codePages->widget()->accessibleName(), "Code page");
+    EXPECT_TRUE(text("txtMsg")->Text().contains(QStringLiteral("Caption         =   \"Παραγγελίες\"")));
+    EXPECT_EQ(listed(), QStringList{"OldKit.LumButton cmdSave "});
+
+    // What Tune changed is dropped only when the person agrees.
+    files.answers.push_back(dir.filePath("Νέο.vbp"));
+    click(3);
+    list()->setSelected(0, true);
+    click(4);
+    boxes.answers = {host::vbmsg::No};
+    EXPECT_FALSE(tuner.ChooseCodePage(1251));
+    EXPECT_EQ(codePages->ListIndex(), 0);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Νέο.LumButton cmdSave ")});
+
+    const QString saved = dir.filePath("Saved.frm");
+    files.answers.push_back(saved);
+    boxes.answers = {host::vbmsg::No};
+    click(1);
+    QByteArray expected = greek;
+    expected.replace("OldKit.LumButton", "\xcd\xdd\xef.LumButton"); // the project's name in Windows-1253
+    EXPECT_EQ(read(saved), expected + "\r\n");
+
+    // Saved, nothing is lost by reading it again.
+    const std::size_t asked = boxes.shown.size();
+    ASSERT_TRUE(tuner.ChooseCodePage(1252));
+    EXPECT_EQ(boxes.shown.size(), asked);
+    EXPECT_EQ(codePages->List(codePages->ListIndex()), "Windows-1252 (Western)");
+    EXPECT_EQ(tuner.formCodePage().number(), 1252);
+    EXPECT_TRUE(
+        text("txtMsg")->Text().contains(host::CodePage().decode("\"\xd0\xe1\xf1\xe1\xe3\xe3\xe5\xeb\xdf\xe5\xf2\"")));
+}
+
+TEST_F(TunerTest, ADoubleByteFormThatWouldNotReadBackIsNotSaved)
+{
+    form = dir.filePath("Cut.frm");
+    write(form,
+          "Begin VB.Form f\r\n   BeginProperty Font\r\n      Charset = 128\r\n   EndProperty\r\n"
+          "   Caption = \"\x93\xfa\x81\"\r\nEnd\r\n");
+    load();
+    EXPECT_EQ(tuner.formCodePage().number(), 932);
+    const QString saved = dir.filePath("Saved.frm");
+    files.answers.push_back(saved);
+    click(1);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.back().prompt.contains("does not read back byte for byte in the Windows-932 code page"))
+        << boxes.shown.back().prompt.toStdString();
+    EXPECT_FALSE(QFile::exists(saved));
 }

@@ -143,7 +143,7 @@ TEST_F(BatchTuneTest, ARealProjectIsTunedAsItsFormsAloneWouldBe)
     const CliRun r = run({"tune", "--vbp", "real/Real.vbp", "--all", "--project", "Quorvel", "--in-place"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     for (qsizetype i = 0; i < members.size(); ++i)
-        EXPECT_EQ(contentOf(path(members[i])), host::CodePage::encode(expected[i]).bytes) << members[i].toStdString();
+        EXPECT_EQ(contentOf(path(members[i])), host::CodePage().encode(expected[i]).bytes) << members[i].toStdString();
 }
 
 TEST_F(BatchTuneTest, AFailureInAnyFileLeavesEveryFileAsItWas)

@@ -94,12 +94,12 @@ TEST_F(CommandLineTest, TuneChoosesEntriesByQualifierOrAll)
 TEST_F(CommandLineTest, QualifierBeyondAsciiMatchesTheFormsOwnBytes)
 {
     put(path("umlaut.frm"),
-        host::CodePage::encode(QStringLiteral("Begin \u00dcber.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
+        host::CodePage().encode(QStringLiteral("Begin \u00dcber.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
     CliRun r
         = run({"tune", "umlaut.frm", "--project", "Neu", "--qualifier", QStringLiteral("\u00dcber"), "-o", "out.frm"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(contentOf(path("out.frm")),
-              host::CodePage::encode(QStringLiteral("Begin Neu.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
+              host::CodePage().encode(QStringLiteral("Begin Neu.Knob k\r\nBegin \u00dcbert.Knob k\r\n")).bytes);
     EXPECT_EQ(r.err, QStringLiteral("line 1: \u00dcber.Knob k -> Neu.Knob k\n"));
     r = run({"tune", "umlaut.frm", "--project", "Neu", "--qualifier", QStringLiteral("\u03a9ber"), "-o", "none.frm"});
     EXPECT_EQ(r.status, 1);
@@ -223,7 +223,7 @@ TEST_F(CommandLineTest, RealFormsListAndTuneAsTheLogicDoes)
         const CliRun tuned = run({"tune", "real.frm", "--project", "Quorvel", "--all", "--in-place"});
         ASSERT_EQ(tuned.status, 0) << tuned.err.toStdString();
         EXPECT_EQ(contentOf(path("real.frm")),
-                  host::CodePage::encode(formtext::TuneControls(text, list, "Quorvel").formText).bytes)
+                  host::CodePage().encode(formtext::TuneControls(text, list, "Quorvel").formText).bytes)
             << form.toStdString();
         QFile::remove(path("real.frm"));
     }

@@ -19,7 +19,7 @@ TEST(JsonText, EscapesEveryByteAsQJsonDocumentDoes)
         QByteArray ours;
         cli::JsonText::appendString(ours, bytes);
         const QByteArray theirs
-            = QJsonDocument(QJsonArray{host::CodePage::decode(bytes)}).toJson(QJsonDocument::Compact);
+            = QJsonDocument(QJsonArray{host::CodePage().decode(bytes)}).toJson(QJsonDocument::Compact);
         EXPECT_EQ('[' + ours + ']', theirs) << bytes.toHex().toStdString();
     }
 }

@@ -98,7 +98,7 @@ TEST_F(Designing, UnchangedControlsWriteTheirFilesBackByteForByte)
             EXPECT_EQ(own.size(), 3u);
             EXPECT_EQ(doc.textWith(own), doc.text());
         }
-        EXPECT_EQ(doc.text(), host::TextFile::read(file).text);
+        EXPECT_EQ(doc.text(), host::TextFile::read(file, doc.codePage().number()).text);
     }
 }
 

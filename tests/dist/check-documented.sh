@@ -32,7 +32,8 @@ cases=(
   "quorvel tune a.frm -o |a.frm b.FRM c.ctl"
   "quorvel render a.frm -o |d.png e.pdf"
   "quorvel render a.frm --type |pdf png"
-  "quorvel get - --|--frx --help"
+  "quorvel get - --|--codepage --frx --help"
+  "quorvel list a.frm --codepage |1250 1251 1252 1253 1254 1255 1256 1257 1258 874 932 936 949 950 auto"
 )
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -44,10 +44,10 @@ QStringList texts(const ControlList& list)
 // What the command line lists: the entries of the form's own bytes.
 QStringList textsOfBytes(const QString& text)
 {
-    const FormEntries entries = ListEntries(host::CodePage::encode(text).bytes);
+    const FormEntries entries = ListEntries(host::CodePage().encode(text).bytes);
     QStringList out;
     for (qsizetype n = 0; n < entries.size(); ++n)
-        out << host::CodePage::decode(entries.text(n));
+        out << host::CodePage().decode(entries.text(n));
     return out;
 }
 
@@ -63,12 +63,12 @@ BytesTuned tuneBytes(const QString& text, const ControlList& list, const QString
     FormEntries entries;
     std::vector<bool> ticked;
     for (const ControlEntry& e : list) {
-        const QByteArray entry = host::CodePage::encode(e.text).bytes;
+        const QByteArray entry = host::CodePage().encode(e.text).bytes;
         entries.spans.push_back({entries.texts.size(), entry.size()});
         entries.texts += entry;
         ticked.push_back(e.ticked);
     }
-    const QByteArray bytes = host::CodePage::encode(text).bytes; // the tuned form reads it
+    const QByteArray bytes = host::CodePage().encode(text).bytes; // the tuned form reads it
     const ByteTuneOutcome out = TuneBytes(bytes, entries, ticked, name);
     BytesTuned told{out.form.toByteArray(), {}};
     for (const ByteRewrite& r : out.rewrites)
@@ -293,7 +293,7 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnRandomForms)
             << "round " << round << " text " << text.toStdString() << " name " << name.toStdString();
         ASSERT_EQ(real.rewrites, literal.rewrites) << "round " << round;
         const BytesTuned bytes = tuneBytes(text, list, name);
-        ASSERT_EQ(bytes.form, host::CodePage::encode(literal.formText).bytes) << "round " << round << " (bytes)";
+        ASSERT_EQ(bytes.form, host::CodePage().encode(literal.formText).bytes) << "round " << round << " (bytes)";
         ASSERT_EQ(bytes.rewrites, literal.rewrites) << "round " << round << " (bytes)";
     }
 }
@@ -361,7 +361,7 @@ TEST(TuneControls, AgreesWithTheLiteralStepsOnAdversarialShapes)
             ASSERT_EQ(real.formText, literal.formText) << shape.name << " round " << round;
             ASSERT_EQ(real.rewrites, literal.rewrites) << shape.name << " round " << round;
             const BytesTuned bytes = tuneBytes(text, list, name);
-            ASSERT_EQ(bytes.form, host::CodePage::encode(literal.formText).bytes) << shape.name << " round " << round;
+            ASSERT_EQ(bytes.form, host::CodePage().encode(literal.formText).bytes) << shape.name << " round " << round;
             ASSERT_EQ(bytes.rewrites, literal.rewrites) << shape.name << " round " << round;
         }
     }

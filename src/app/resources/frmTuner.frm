@@ -379,10 +379,26 @@ Begin VB.Form frmTuner
       EndProperty
       AutoRedraw      =   -1  'True
    End
+   Begin VB.Label lblCodePage
+      Caption         =   "Code page:"
+      Height          =   240
+      Left            =   45
+      Top             =   1170
+      Width           =   900
+   End
+   Begin VB.ComboBox cboCodePage
+      Height          =   315
+      Left            =   945
+      Style           =   2  'Dropdown List
+      TabIndex        =   11
+      ToolTipText     =   "The ANSI code page the form's text is written in"
+      Top             =   1170
+      Width           =   3600
+   End
    Begin Quorvel.LumSplitter lumSplit
       Height          =   1365
       Left            =   495
-      TabIndex        =   11
+      TabIndex        =   12
       Top             =   1575
       Width           =   2580
       _ExtentX        =   4551
@@ -403,7 +419,7 @@ Begin VB.Form frmTuner
       IntegralHeight  =   0   'False
       Left            =   45
       Style           =   1  'Checkbox
-      TabIndex        =   12
+      TabIndex        =   13
       Top             =   1170
       Width           =   1725
    End
@@ -422,7 +438,7 @@ Begin VB.Form frmTuner
       Locked          =   -1  'True
       MultiLine       =   -1  'True
       ScrollBars      =   3  'Both
-      TabIndex        =   13
+      TabIndex        =   14
       Top             =   1170
       Width           =   4200
    End

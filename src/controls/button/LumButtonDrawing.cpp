@@ -150,26 +150,41 @@ void LumButton::ShowBuffer()
     picButton->Refresh();
 }
 
+// In runs, never a character at a time, so that joined letters (Arabic) and
+// combining marks (Thai) keep their shapes; the marked character is a run
+// of its own, underlined. Right-to-left text is printed whole: runs set
+// side by side would read the wrong way round.
 void LumButton::PrintCaption(const QString& caption)
 {
-    bool marked = false;
+    const QString plain = QString(caption).remove(u'&');
+    if (plain.isRightToLeft()) {
+        picBuffer->Print(plain, host::PictureBox::SameLine);
+        return;
+    }
+    QString run;
+    const auto flush = [&] {
+        if (!run.isEmpty())
+            picBuffer->Print(run, host::PictureBox::SameLine);
+        run.clear();
+    };
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            picBuffer->setFontUnderline(true);
-            marked = true;
+        if (caption[i] != u'&') {
+            run += caption[i];
             continue;
         }
+        flush();
+        while (i + 1 < caption.size() && caption[i + 1] == u'&')
+            ++i;
+        if (i + 1 == caption.size())
+            break;
         // A character outside the basic plane is one character of two units.
-        const qsizetype length = caption[i].isHighSurrogate() && i + 1 < caption.size() ? 2 : 1;
-        picBuffer->Print(caption.mid(i, length), host::PictureBox::SameLine);
-        i += length - 1;
-        if (marked) {
-            picBuffer->setFontUnderline(false);
-            marked = false;
-        }
-    }
-    if (marked)
+        const qsizetype length = caption[i + 1].isHighSurrogate() && i + 2 < caption.size() ? 2 : 1;
+        picBuffer->setFontUnderline(true);
+        picBuffer->Print(caption.mid(i + 1, length), host::PictureBox::SameLine);
         picBuffer->setFontUnderline(false);
+        i += length;
+    }
+    flush();
 }
 
 } // namespace controls

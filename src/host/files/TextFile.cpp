@@ -25,6 +25,13 @@ QString TextFile::tooLarge(qint64 size, qint64 limit)
 
 namespace {
 
+TextFile::Read failed(const QString& error)
+{
+    TextFile::Read read;
+    read.error = error;
+    return read;
+}
+
 bool sameInode(const struct stat& a, const QString& path)
 {
     struct stat b { };
@@ -48,15 +55,27 @@ TextFile::Status TextFile::readBytes(const QString& path, qint64 limit, QByteArr
     return {};
 }
 
-// Decoded a block at a time straight into the text, so that a big form is
-// never held as bytes and as text at once (a third more memory at its peak).
-TextFile::Read TextFile::read(const QString& path)
+// In a single-byte code page named in advance, decoded a block at a time
+// straight into the text, so that a big form is never held as bytes and as
+// text at once (a third more memory at its peak). Choosing by the fonts, or
+// checking that a double-byte file reads back, needs the bytes whole.
+TextFile::Read TextFile::read(const QString& path, int codePage)
 {
+    const std::optional<CodePage> named = CodePage::fromNumber(codePage);
+    if (!named || named->isDoubleByte()) {
+        QByteArray bytes;
+        if (Status got = readBytes(path, MaxBytes, bytes); !got.ok())
+            return failed(got.error);
+        const CodePage page = CodePage::chosen(codePage, bytes);
+        const bool exact = page.roundTrips(bytes);
+        return {page.decode(bytes), {}, page, exact};
+    }
+    const CodePage page = *named;
     SourceFile source(path);
     if (!source.error().isEmpty())
-        return {{}, source.error()};
+        return failed(source.error());
     if (source.info().st_size > MaxBytes)
-        return {{}, tooLarge(source.info().st_size, MaxBytes)};
+        return failed(tooLarge(source.info().st_size, MaxBytes));
     QString text(qsizetype(source.info().st_size), Qt::Uninitialized);
     PreferLargePages(text.data(), text.size() * qsizetype(sizeof(QChar)));
     qsizetype size = 0;
@@ -66,14 +85,14 @@ TextFile::Read TextFile::read(const QString& path)
             return tooLarge(size + got, MaxBytes);
         if (size + got > text.size())
             text.resize(std::max(size + got, 2 * text.size()));
-        CodePage::decodeInto(QByteArrayView(data, got), reinterpret_cast<char16_t*>(text.data()) + size);
+        page.decodeInto(QByteArrayView(data, got), reinterpret_cast<char16_t*>(text.data()) + size);
         size += got;
         return {};
     });
     if (!error.isEmpty())
-        return {{}, error};
+        return failed(error);
     text.truncate(size);
-    return {std::move(text), {}};
+    return {std::move(text), {}, page};
 }
 
 TextFile::Status TextFile::checkReadable(const QString& path)
@@ -81,20 +100,20 @@ TextFile::Status TextFile::checkReadable(const QString& path)
     return {SourceFile(path).error()};
 }
 
-TextFile::Status TextFile::encode(const QString& text, QByteArray& bytes)
+TextFile::Status TextFile::encode(const QString& text, QByteArray& bytes, const CodePage& page)
 {
-    CodePage::Encoded encoded = CodePage::encode(text);
+    CodePage::Encoded encoded = page.encode(text);
     if (!encoded.ok())
-        return {QStringLiteral("The text holds %1, which the Windows-1252 code page cannot store")
-                    .arg(CodePage::describe(text, encoded.firstBad))};
+        return {QStringLiteral("The text holds %1, which the %2 code page cannot store")
+                    .arg(CodePage::describe(text, encoded.firstBad), page.name())};
     bytes = std::move(encoded.bytes);
     return {};
 }
 
-TextFile::Status TextFile::write(const QString& path, const QString& text)
+TextFile::Status TextFile::write(const QString& path, const QString& text, const CodePage& page)
 {
     QByteArray bytes;
-    if (Status encoded = encode(text, bytes); !encoded.ok())
+    if (Status encoded = encode(text, bytes, page); !encoded.ok())
         return encoded;
     return {StagedFile::write(path, bytes).commit()};
 }

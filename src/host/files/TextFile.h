@@ -1,4 +1,5 @@
 #pragma once
+#include "host/files/CodePage.h"
 #include <QByteArray>
 #include <QString>
 
@@ -21,18 +22,23 @@ public:
     };
     struct Read {
         QString text;
-        QString error; // empty on success
+        QString error;     // empty on success
+        CodePage codePage; // the one the text was decoded from
+        // Whether encoding the text gives the file's bytes back: always so
+        // for a single-byte code page.
+        bool exact = true;
         bool ok() const { return error.isEmpty(); }
     };
 
-    // The whole file decoded from the 8-bit code page; any byte is accepted.
-    static Read read(const QString& path);
-    // Encodes text in the 8-bit code page and replaces path with it. Refuses,
+    // The whole file decoded from the code page chosen (a number, or
+    // CodePage::Auto for the one its fonts name); any byte is accepted.
+    static Read read(const QString& path, int codePage = 1252);
+    // Encodes text in the code page and replaces path with it. Refuses,
     // writing nothing, when the text holds a character the code page lacks.
-    static Status write(const QString& path, const QString& text);
-    // The bytes of text in the 8-bit code page; the refusal of write when
-    // the code page lacks one of its characters.
-    static Status encode(const QString& text, QByteArray& bytes);
+    static Status write(const QString& path, const QString& text, const CodePage& page = {});
+    // The bytes of text in the code page; the refusal of write when the
+    // code page lacks one of its characters.
+    static Status encode(const QString& text, QByteArray& bytes, const CodePage& page = {});
     // Replaces to with a byte-for-byte copy of from.
     static Status copy(const QString& from, const QString& to);
     static bool exists(const QString& path);

@@ -164,7 +164,7 @@ Definition FormLoader::readDefinitionFile(const QString& resourcePath)
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         throw VbError(vberr::FileNotFound, QStringLiteral("Cannot read %1").arg(resourcePath));
-    return DefinitionReader(resolverFor(resourcePath)).parse(CodePage::decode(file.readAll()));
+    return DefinitionReader(resolverFor(resourcePath)).parse(CodePage().decode(file.readAll()));
 }
 
 PropertyBag FormLoader::bagFor(const Control& control, const PropertyBag& entries)

@@ -298,3 +298,20 @@ TEST_F(ButtonDrawing, TheFirstFlatDrawAfterAResizeUsesTheNewSize)
     b->DrawUnSelected();
     EXPECT_EQ(inkOf(imageOf(*b), kRed).topLeft(), QPoint(3, 12));
 }
+
+// A caption printed a letter at a time loses the joins of Arabic and puts
+// its letters the wrong way round; one that reads right to left is printed
+// whole, as the same caption without its marker.
+TEST_F(ButtonDrawing, ARightToLeftCaptionKeepsItsJoinedLetters)
+{
+    for (Look look : {Look::UnSelected, Look::Selected, Look::Pressed}) {
+        SCOPED_TRACE(name(look));
+        LumButton* b = button();
+        b->setCaption(QStringLiteral("حفظ"));
+        draw(*b, look);
+        const QImage whole = imageOf(*b);
+        b->setCaption(QStringLiteral("&حفظ"));
+        draw(*b, look);
+        EXPECT_FALSE(differenceOf(imageOf(*b), whole).isValid());
+    }
+}

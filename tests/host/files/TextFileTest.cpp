@@ -31,7 +31,7 @@ TEST_F(TextFileTest, AllByteValuesSurviveReadAndWrite)
     put(path("in.frm"), allBytes());
     const TextFile::Read read = TextFile::read(path("in.frm"));
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
-    EXPECT_EQ(read.text, host::CodePage::decode(allBytes()));
+    EXPECT_EQ(read.text, host::CodePage().decode(allBytes()));
     ASSERT_TRUE(TextFile::write(path("out.frm"), read.text).ok());
     EXPECT_EQ(contentOf(path("out.frm")), allBytes());
 }
@@ -117,4 +117,29 @@ TEST_F(TextFileTest, ExistsOnlyForFiles)
     EXPECT_TRUE(TextFile::exists(path("f.frm")));
     EXPECT_FALSE(TextFile::exists(path("g.frm")));
     EXPECT_FALSE(TextFile::exists(mDir.path()));
+}
+
+TEST_F(TextFileTest, ReadsAndWritesInTheFormsCodePage)
+{
+    const QByteArray greek
+        = "   BeginProperty Font\r\n      Charset = 161\r\n   EndProperty\r\nCaption = \"\xc1\xe8\xde\xed\xe1\"\r\n";
+    put(path("greek.frm"), greek);
+    const TextFile::Read read = TextFile::read(path("greek.frm"), host::CodePage::Auto);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.codePage.number(), 1253);
+    EXPECT_TRUE(read.exact);
+    EXPECT_TRUE(read.text.contains(QStringLiteral("\u0391\u03b8\u03ae\u03bd\u03b1")));
+    EXPECT_EQ(TextFile::read(path("greek.frm"), 1251).text, host::CodePage::fromNumber(1251)->decode(greek));
+    ASSERT_TRUE(TextFile::write(path("out.frm"), read.text, read.codePage).ok());
+    EXPECT_EQ(contentOf(path("out.frm")), greek);
+    const TextFile::Status refused = TextFile::write(path("out.frm"), QStringLiteral("\u0416"), read.codePage);
+    EXPECT_EQ(refused.error.toStdString(),
+              "The text holds '\u0416' (U+0416), which the Windows-1253 code page cannot store");
+    EXPECT_EQ(contentOf(path("out.frm")), greek);
+
+    put(path("cut.frm"), "Charset = 128\r\nCaption = \"\x93\xfa\x81\"\r\n");
+    const TextFile::Read cut = TextFile::read(path("cut.frm"), host::CodePage::Auto);
+    ASSERT_TRUE(cut.ok());
+    EXPECT_EQ(cut.codePage.number(), 932);
+    EXPECT_FALSE(cut.exact);
 }
