@@ -1,4 +1,5 @@
 #include "cli/BatchList.h"
+#include "cli/Texts.h"
 
 #include "cli/FormInput.h"
 #include "cli/JsonText.h"
@@ -31,7 +32,7 @@ Listing listingOf(const QString& file, int codePage)
     Listing listing;
     QByteArray bytes;
     if (const host::TextFile::Status read = ReadForm(file, bytes); !read.ok())
-        listing.error = QStringLiteral("cannot read %1: %2").arg(FormName(file), read.error);
+        listing.error = Texts::tr("cannot read %1: %2").arg(FormName(file), read.error);
     else
         listing.entries = formtext::ListEntries(bytes);
     listing.page = host::CodePage::chosen(codePage, bytes);

@@ -1,4 +1,5 @@
 #include "cli/BatchTune.h"
+#include "cli/Texts.h"
 
 #include "cli/CommandOptions.h"
 #include "cli/Companion.h"
@@ -82,15 +83,14 @@ QByteArray notesOf(const formtext::FormEntries& entries, const formtext::ByteTun
 {
     QByteArray report;
     for (const formtext::Skip& skip : outcome.skipped) {
-        const QString head = QStringLiteral("%1entry %2")
-                                 .arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ')
-                                 .arg(skip.index + 1);
+        const QString head
+            = Texts::tr("%1entry %2").arg(prefix.isEmpty() ? QString() : PlainText(prefix) + u' ').arg(skip.index + 1);
         const QString entry = page.decode(entries.text(skip.index));
         if (skip.reason == formtext::Skip::Reason::EmptyEntry)
-            report += (head + QStringLiteral(" is empty; left alone\n")).toUtf8();
+            report += (head + Texts::tr(" is empty; left alone\n")).toUtf8();
         else
             report += (head
-                       + QStringLiteral(" (%1) no longer occurs after the rewrites before it; left alone\n")
+                       + Texts::tr(" (%1) no longer occurs after the rewrites before it; left alone\n")
                              .arg(PlainText(entry)))
                           .toUtf8();
     }
@@ -173,7 +173,7 @@ bool BatchTune::lockInPlace(const std::vector<Job>& jobs)
     for (const QString& file : std::as_const(inPlace)) {
         host::FileLock lock = host::FileLock::take(file);
         if (!lock.ok())
-            return fail(lock.error() + (mSeveral ? QStringLiteral("; nothing written") : QString()));
+            return fail(lock.error() + (mSeveral ? Texts::tr("; nothing written") : QString()));
         mLocks.push_back(std::move(lock));
     }
     return true;
@@ -192,15 +192,15 @@ bool BatchTune::tuneAll(const TuneRequest& request, const std::vector<Job>& jobs
     }
     const bool anyTicked = std::any_of(results.begin(), results.end(), [](const Result& r) { return r.ticked; });
     if (failures == 0 && request.ticks.qualifier && !anyTicked) {
-        fail(mSeveral ? QStringLiteral("no entry of the %1 files has the qualifier %2")
-                            .arg(jobs.size())
-                            .arg(*request.ticks.qualifier)
-                      : QStringLiteral("no entry of %1 has the qualifier %2")
-                            .arg(jobs.front().source, *request.ticks.qualifier));
+        fail(mSeveral
+                 ? Texts::tr("no entry of the %1 files has the qualifier %2")
+                       .arg(jobs.size())
+                       .arg(*request.ticks.qualifier)
+                 : Texts::tr("no entry of %1 has the qualifier %2").arg(jobs.front().source, *request.ticks.qualifier));
         ++failures;
     }
     if (failures > 0 && mSeveral)
-        fail(QStringLiteral("nothing written"));
+        fail(Texts::tr("nothing written"));
     return failures == 0;
 }
 
@@ -222,8 +222,7 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
     for (const Job& job : jobs) {
         const QString key = FileIdentity(job.target);
         if (targets.contains(key))
-            return fail(
-                QStringLiteral("%1 and %2 would both be written to %3").arg(targets[key], job.source, job.target));
+            return fail(Texts::tr("%1 and %2 would both be written to %3").arg(targets[key], job.source, job.target));
         targets.insert(key, job.source);
     }
     if (!checkCompanionTargets(jobs))
@@ -240,7 +239,7 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
             missing.prepend(folder.absoluteFilePath());
         for (const QString& folder : std::as_const(missing)) {
             if (!QDir().mkdir(folder))
-                return fail(QStringLiteral("cannot make the folder %1").arg(folder));
+                return fail(Texts::tr("cannot make the folder %1").arg(folder));
             mCreatedFolders.prepend(folder);
         }
     }
@@ -252,7 +251,7 @@ bool BatchTune::plan(const TuneRequest& request, std::vector<Job>& jobs)
 bool BatchTune::placeInFolder(const TuneRequest& request, std::vector<Job>& jobs)
 {
     if (!QFileInfo(request.outputPath).isDir())
-        return fail(QStringLiteral("no folder %1").arg(request.outputPath));
+        return fail(Texts::tr("no folder %1").arg(request.outputPath));
     const QDir output(request.outputPath);
     const QDir project(QFileInfo(request.projectFolder).absoluteFilePath());
     for (Job& job : jobs) {
@@ -276,15 +275,14 @@ bool BatchTune::nameCompanions(const TuneRequest& request, std::vector<Job>& job
             = CommandOptions::isStream(job.source) ? std::optional(request.frx) : CompanionOf(job.source);
         const std::optional<QString> to = CompanionOf(job.target);
         if (!from || !to)
-            return fail(QStringLiteral("cannot name a companion file for %1").arg(from ? job.target : job.source));
+            return fail(Texts::tr("cannot name a companion file for %1").arg(from ? job.target : job.source));
         if (!host::TextFile::exists(*from) && !host::TextFile::absent(*from))
-            return fail(QStringLiteral("cannot read the companion %1: %2")
-                            .arg(*from, host::TextFile::checkReadable(*from).error));
+            return fail(
+                Texts::tr("cannot read the companion %1: %2").arg(*from, host::TextFile::checkReadable(*from).error));
         if (!host::TextFile::exists(*from)) {
             if (!mSeveral)
-                return fail(
-                    QStringLiteral("no companion file %1; leave out --copy-frx if the form has none").arg(*from));
-            mErr << job.source << ": no companion file " << *from << "; none copied\n";
+                return fail(Texts::tr("no companion file %1; leave out --copy-frx if the form has none").arg(*from));
+            mErr << Texts::tr("%1: no companion file %2; none copied").arg(job.source, *from) << '\n';
             continue;
         }
         if (FileIdentity(*from) != FileIdentity(*to)) {
@@ -303,7 +301,7 @@ bool BatchTune::nameCompanions(const TuneRequest& request, std::vector<Job>& job
             continue;
         const QString key = FileIdentity(job.companionTo);
         if (written.contains(key))
-            return fail(QStringLiteral("%1 and %2 would both be written to %3; nothing written")
+            return fail(Texts::tr("%1 and %2 would both be written to %3; nothing written")
                             .arg(written[key], job.companionFrom, job.companionTo));
         written.insert(key, job.companionFrom);
     }
@@ -327,8 +325,7 @@ bool BatchTune::checkCompanionTargets(const std::vector<Job>& jobs)
         QString clash = CommandOptions::isStream(job.source) ? QString() : CompanionClash(job.source, job.target);
         const QString owner = owners.value(FileIdentity(job.target));
         if (clash.isEmpty() && !owner.isEmpty() && FileIdentity(job.target) != FileIdentity(job.source))
-            clash
-                = QStringLiteral("cannot write %1: it is the companion of %2 (nothing written)").arg(job.target, owner);
+            clash = Texts::tr("cannot write %1: it is the companion of %2 (nothing written)").arg(job.target, owner);
         if (!clash.isEmpty())
             return fail(clash);
     }
@@ -340,7 +337,7 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
     Result result;
     QByteArray before;
     if (const host::TextFile::Status read = ReadForm(job.source, before); !read.ok()) {
-        result.error = QStringLiteral("cannot read %1: %2").arg(FormName(job.source), read.error);
+        result.error = Texts::tr("cannot read %1: %2").arg(FormName(job.source), read.error);
         return result;
     }
     // Nothing of the form is decoded: the report is made from its bytes.
@@ -362,7 +359,7 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
     result.changed = !outcome.rewrites.empty();
     const host::CodePage page = host::CodePage::chosen(request.codePage, before);
     result.report
-        = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : QStringLiteral("line "), page);
+        = reportOf(entries, outcome, request.projectName, mSeveral ? job.source + u':' : Texts::tr("line "), page);
     result.notes = notesOf(entries, outcome, mSeveral ? job.source : QString(), page);
     if (request.json)
         result.json = jsonOf(entries, outcome, request.projectName, job.source, page);
@@ -379,12 +376,12 @@ BatchTune::Result BatchTune::process(const TuneRequest& request, const Job& job)
         result.staged = host::StagedFile::write(
             job.target, [&](const host::StagedFile::Sink& put) { return outcome.form.writeTo(put); });
         if (!result.staged->ok())
-            result.error = QStringLiteral("cannot write %1: %2").arg(job.target, result.staged->error());
+            result.error = Texts::tr("cannot write %1: %2").arg(job.target, result.staged->error());
     }
     if (result.error.isEmpty() && !job.companionFrom.isEmpty()) {
         result.companion = host::StagedFile::copy(job.companionFrom, job.companionTo);
         if (!result.companion->ok())
-            result.error = QStringLiteral("cannot copy %1 to %2: %3")
+            result.error = Texts::tr("cannot copy %1 to %2: %3")
                                .arg(job.companionFrom, job.companionTo, result.companion->error());
     }
     return result;
@@ -401,8 +398,7 @@ bool BatchTune::commit(std::vector<Result>& results)
         }
     }
     if (const QString failure = host::StagedFile::commitAll(staged); !failure.isEmpty()) {
-        return fail(QStringLiteral("cannot write %1%2")
-                        .arg(failure, mSeveral ? QStringLiteral("; nothing written") : QString()));
+        return fail(Texts::tr("cannot write %1%2").arg(failure, mSeveral ? Texts::tr("; nothing written") : QString()));
     }
     return true;
 }
@@ -429,12 +425,15 @@ void BatchTune::report(const TuneRequest& request, const std::vector<Job>& jobs,
     }
     const qsizetype changed = std::count_if(results.begin(), results.end(), [](const Result& r) { return r.changed; });
     if (request.dryRun && !mSeveral)
-        mErr << "dry run: " << jobs.front().source << (changed ? " would change" : " would not change")
-             << "; nothing written\n";
+        mErr << (changed ? Texts::tr("dry run: %1 would change; nothing written")
+                         : Texts::tr("dry run: %1 would not change; nothing written"))
+                    .arg(jobs.front().source)
+             << '\n';
     else if (request.dryRun)
-        mErr << "dry run: " << changed << " of " << jobs.size() << " files would change; nothing written\n";
+        mErr << Texts::tr("dry run: %1 of %2 files would change; nothing written").arg(changed).arg(jobs.size())
+             << '\n';
     else if (mSeveral)
-        mErr << changed << " of " << jobs.size() << " files changed\n";
+        mErr << Texts::tr("%1 of %2 files changed").arg(changed).arg(jobs.size()) << '\n';
     mErr.flush();
 }
 

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandTable.h"
+#include "cli/Texts.h"
 
 #include "cli/BatchList.h"
 #include "cli/BatchTune.h"
@@ -89,7 +90,7 @@ int CommandLine::usageError(const CommandOptions& options)
 {
     WriteError(mErr, options.error);
     const QString command = FindCommand(options.command) ? options.command + u' ' : QString();
-    mErr << "Try 'quorvel " << command << "--help' for more information.\n";
+    mErr << Texts::tr("Try 'quorvel %1--help' for more information.").arg(command) << '\n';
     mErr.flush();
     return Usage;
 }
@@ -126,7 +127,7 @@ bool CommandLine::resolveProjectName(const CommandOptions& options, QString& nam
 {
     if (options.projectFile) {
         if (!host::TextFile::exists(*options.projectFile)) {
-            status = fail(QStringLiteral("no project file %1").arg(*options.projectFile));
+            status = fail(Texts::tr("no project file %1").arg(*options.projectFile));
             return false;
         }
         name = formtext::GetProjectName(QFileInfo(*options.projectFile).absoluteFilePath());
@@ -142,11 +143,11 @@ bool CommandLine::resolveProjectName(const CommandOptions& options, QString& nam
     // The name is written into entry lines: a line end in it would add lines
     // of its own making to the form.
     if (name.contains(u'\r') || name.contains(u'\n')) {
-        status = fail(QStringLiteral("the project name %1 holds a line end, which a qualifier cannot hold").arg(name));
+        status = fail(Texts::tr("the project name %1 holds a line end, which a qualifier cannot hold").arg(name));
         return false;
     }
     if (const qsizetype bad = host::CodePage().firstUnencodable(name); bad >= 0) {
-        status = fail(QStringLiteral("the project name %1 holds %2, which a form file (Windows-1252) cannot store")
+        status = fail(Texts::tr("the project name %1 holds %2, which a form file (Windows-1252) cannot store")
                           .arg(name, host::CodePage::describe(name, bad)));
         return false;
     }
@@ -190,7 +191,7 @@ int CommandLine::recover(const QStringList& paths)
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (!info.exists()) {
-            fail(QStringLiteral("no folder or file %1").arg(path));
+            fail(Texts::tr("no folder or file %1").arg(path));
             failed = true;
             continue;
         }
@@ -202,7 +203,7 @@ int CommandLine::recover(const QStringList& paths)
             fail(line);
         failed = failed || !recovery.failed.isEmpty();
         if (recovery.done.isEmpty() && recovery.failed.isEmpty())
-            mOut << "nothing to recover in " << PlainText(folder) << '\n';
+            mOut << Texts::tr("nothing to recover in %1").arg(PlainText(folder)) << '\n';
     }
     mOut.flush();
     return failed ? Failed : Ok;

@@ -1,5 +1,6 @@
 #include "cli/CommandOptions.h"
 #include "cli/CommandTable.h"
+#include "cli/Texts.h"
 
 namespace cli {
 namespace {
@@ -69,18 +70,18 @@ void Parser::option(const QStringList& arguments, qsizetype& i)
     }
     const OptionRow* row = FindOption(name);
     if (!row) {
-        error(QStringLiteral("unknown option %1").arg(name));
+        error(Texts::tr("unknown option %1").arg(name));
         return;
     }
     if (row->takesValue() && !value) {
         if (i + 1 == arguments.size()) {
-            error(QStringLiteral("option %1 needs a value").arg(name));
+            error(Texts::tr("option %1 needs a value").arg(name));
             return;
         }
         value = arguments[++i];
     }
     if (!row->takesValue() && value) {
-        error(QStringLiteral("option %1 takes no value").arg(name));
+        error(Texts::tr("option %1 takes no value").arg(name));
         return;
     }
     fill(*row, name, value);
@@ -96,7 +97,7 @@ void Parser::fill(const OptionRow& row, const QString& asWritten, const std::opt
     } else {
         std::optional<QString>& slot = mOptions.*row.value;
         if (slot)
-            error(QStringLiteral("%1 is given twice").arg(asWritten));
+            error(Texts::tr("%1 is given twice").arg(asWritten));
         slot = *value;
     }
 }
@@ -109,7 +110,7 @@ void Parser::positional(const QString& argument)
     }
     mCommand = FindCommand(argument);
     if (!mCommand)
-        error(QStringLiteral("unknown command '%1'").arg(argument));
+        error(Texts::tr("unknown command '%1'").arg(argument));
     mOptions.command = argument;
 }
 
@@ -119,13 +120,13 @@ void Parser::checkApplicable()
     for (const Seen& seen : std::as_const(mSeen)) {
         if (seen.row->commands & bit)
             continue;
-        error(mCommand ? QStringLiteral("option %1 does not apply to %2").arg(seen.asWritten, mOptions.command)
-                       : QStringLiteral("option %1 needs a command").arg(seen.asWritten));
+        error(mCommand ? Texts::tr("option %1 does not apply to %2").arg(seen.asWritten, mOptions.command)
+                       : Texts::tr("option %1 needs a command").arg(seen.asWritten));
     }
     if (mOptions.version || !mOptions.error.isEmpty())
         return;
     if (!mCommand) {
-        error(QStringLiteral("no command given"));
+        error(Texts::tr("no command given"));
         return;
     }
     error(mCommand->check(mOptions));

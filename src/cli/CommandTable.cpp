@@ -1,5 +1,6 @@
 #include "cli/CommandTable.h"
 #include "cli/CommandOptions.h"
+#include "cli/Texts.h"
 
 #include <array>
 
@@ -26,11 +27,11 @@ bool readsStandardInput(const CommandOptions& o)
 QString checkFiles(const CommandOptions& o)
 {
     if (o.vbp && !o.files.isEmpty())
-        return QStringLiteral("give form files or --vbp PROJECT.vbp, not both");
+        return Texts::tr("give form files or --vbp PROJECT.vbp, not both");
     if (!o.vbp && o.files.isEmpty())
-        return QStringLiteral("no form file given");
+        return Texts::tr("no form file given");
     if (o.files.count(QStringLiteral("-")) > 1)
-        return QStringLiteral("standard input (-) can be read once");
+        return Texts::tr("standard input (-) can be read once");
     return {};
 }
 
@@ -45,32 +46,32 @@ QString checkTune(const CommandOptions& o)
         return error;
     const bool oneFile = !o.vbp && o.files.size() == 1;
     if (o.project.has_value() == o.projectFile.has_value())
-        return QStringLiteral("give either --project NAME or --project-file PATH");
+        return Texts::tr("give either --project NAME or --project-file PATH");
     if (countOf(!o.ticks.isEmpty(), o.all, o.qualifier.has_value()) != 1)
-        return QStringLiteral("give one of --tick N[,N...], --all or --qualifier OLD");
+        return Texts::tr("give one of --tick N[,N...], --all or --qualifier OLD");
     if (countOf(o.output.has_value(), o.outputDir.has_value(), o.inPlace) != 1)
-        return QStringLiteral("give one of -o OUT.frm, -d OUTDIR or --in-place");
+        return Texts::tr("give one of -o OUT.frm, -d OUTDIR or --in-place");
     if (o.output && !oneFile)
-        return QStringLiteral("-o names the result of one file; give -d OUTDIR or --in-place for several");
+        return Texts::tr("-o names the result of one file; give -d OUTDIR or --in-place for several");
     if (!o.ticks.isEmpty() && !oneFile)
-        return QStringLiteral("--tick numbers the entries of one file; give --all or --qualifier OLD for several");
+        return Texts::tr("--tick numbers the entries of one file; give --all or --qualifier OLD for several");
     if (readsStandardInput(o) && !o.output)
-        return QStringLiteral("a form read from standard input is written with -o OUT.frm or -o -");
+        return Texts::tr("a form read from standard input is written with -o OUT.frm or -o -");
     if (o.output && CommandOptions::isStream(*o.output) && (o.diff || o.json))
-        return QStringLiteral("-o - writes the form on standard output; --diff and --json cannot share it");
+        return Texts::tr("-o - writes the form on standard output; --diff and --json cannot share it");
     if (o.diff && o.json)
-        return QStringLiteral("--diff and --json both write standard output; give one");
+        return Texts::tr("--diff and --json both write standard output; give one");
     if (o.output && CommandOptions::isStream(*o.output) && o.copyFrx)
-        return QStringLiteral("a form written to standard output has no place for its companion; drop --copy-frx");
+        return Texts::tr("a form written to standard output has no place for its companion; drop --copy-frx");
     if (readsStandardInput(o) && o.copyFrx && !o.frx)
-        return QStringLiteral("a form read from standard input has no companion unless --frx PATH names one");
+        return Texts::tr("a form read from standard input has no companion unless --frx PATH names one");
     return {};
 }
 
 QString checkControlWords(const CommandOptions& o)
 {
     if (o.files.size() < 2)
-        return QStringLiteral("a form file and a control name are needed");
+        return Texts::tr("a form file and a control name are needed");
     return {};
 }
 
@@ -79,14 +80,14 @@ QString checkSet(const CommandOptions& o)
     if (QString error = checkControlWords(o); !error.isEmpty())
         return error;
     if (o.files.size() < 3)
-        return QStringLiteral("nothing to set: give PROP=VALUE");
+        return Texts::tr("nothing to set: give PROP=VALUE");
     for (qsizetype i = 2; i < o.files.size(); ++i)
         if (o.files[i].indexOf(u'=') <= 0)
-            return QStringLiteral("%1 is no PROP=VALUE").arg(o.files[i]);
+            return Texts::tr("%1 is no PROP=VALUE").arg(o.files[i]);
     if (o.output.has_value() == o.inPlace)
-        return QStringLiteral("give either -o OUT.frm or --in-place");
+        return Texts::tr("give either -o OUT.frm or --in-place");
     if (CommandOptions::isStream(o.files[0]) && o.inPlace)
-        return QStringLiteral("a form read from standard input is written with -o OUT.frm or -o -");
+        return Texts::tr("a form read from standard input is written with -o OUT.frm or -o -");
     return {};
 }
 
@@ -98,9 +99,9 @@ QString checkGet(const CommandOptions& o)
 QString checkOneForm(const CommandOptions& o)
 {
     if (o.files.isEmpty())
-        return QStringLiteral("no form file given");
+        return Texts::tr("no form file given");
     if (o.files.size() > 1)
-        return QStringLiteral("one form at a time; %1 is one too many").arg(o.files[1]);
+        return Texts::tr("one form at a time; %1 is one too many").arg(o.files[1]);
     return {};
 }
 
@@ -109,7 +110,7 @@ QString checkRender(const CommandOptions& o)
     if (QString error = checkOneForm(o); !error.isEmpty())
         return error;
     if (!o.output)
-        return QStringLiteral("render needs -o OUT.png, OUT.pdf or -");
+        return Texts::tr("render needs -o OUT.png, OUT.pdf or -");
     return {};
 }
 
@@ -120,16 +121,16 @@ QString checkDesign(const CommandOptions& o)
     if (QString error = checkOneForm(o); !error.isEmpty())
         return error;
     if (CommandOptions::isStream(o.files[0]))
-        return QStringLiteral("the designer saves its form; it cannot design standard input");
+        return Texts::tr("the designer saves its form; it cannot design standard input");
     return {};
 }
 
 QString checkRecover(const CommandOptions& o)
 {
     if (o.files.isEmpty())
-        return QStringLiteral("recover needs a folder or a file");
+        return Texts::tr("recover needs a folder or a file");
     if (o.files.contains(QStringLiteral("-")))
-        return QStringLiteral("recover puts right folders; standard input (-) is none");
+        return Texts::tr("recover puts right folders; standard input (-) is none");
     return {};
 }
 
@@ -137,10 +138,11 @@ constexpr const char* kSources = "frm|ctl|pag|dsr";
 
 const std::array kCommands = {
     CommandRow{"list", List, "[--json] (FORM... | --vbp PROJECT.vbp)",
-               "prints the control declarations that are not built in, one per line\n"
-               "as \"N: entry\" numbered from 1 (\"FORM:N: entry\" for several files),\n"
-               "or with --json one JSON array of {\"file\": ..., \"entries\": [...]},\n"
-               "the entries exactly as they stand in the file.",
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "prints the control declarations that are not built in, one per line\n"
+                                 "as \"N: entry\" numbered from 1 (\"FORM:N: entry\" for several files),\n"
+                                 "or with --json one JSON array of {\"file\": ..., \"entries\": [...]},\n"
+                                 "the entries exactly as they stand in the file."),
                kSources, checkList},
     CommandRow{"tune", Tune,
                "(FORM... | --vbp PROJECT.vbp)\n"
@@ -148,67 +150,90 @@ const std::array kCommands = {
                "(--tick N[,N...] | --all | --qualifier OLD)\n"
                "(-o OUT.frm | -d OUTDIR | --in-place)\n"
                "[--copy-frx] [--frx PATH] [--dry-run] [--diff] [--json] [-q]",
-               "gives the chosen entries the project's name as their qualifier, as\n"
-               "the window's Tune command does: each chosen entry rewrites the first\n"
-               "place its text occurs, in list order. The results are written byte for\n"
-               "byte through temporary files and moved into place only when every file\n"
-               "has succeeded. Each rewrite is reported on stderr.",
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "gives the chosen entries the project's name as their qualifier, as\n"
+                                 "the window's Tune command does: each chosen entry rewrites the first\n"
+                                 "place its text occurs, in list order. The results are written byte for\n"
+                                 "byte through temporary files and moved into place only when every file\n"
+                                 "has succeeded. Each rewrite is reported on stderr."),
                kSources, checkTune},
     CommandRow{"set", Set, "FORM.frm CONTROL[(INDEX)] PROP=VALUE...\n(-o OUT.frm | --in-place) [--frx PATH]",
-               "sets properties of one of the program's own controls by name, as the\n"
-               "designer does, and saves only that control's entry lines; a value\n"
-               "the control refuses fails with its error and nothing is written.",
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "sets properties of one of the program's own controls by name, as the\n"
+                                 "designer does, and saves only that control's entry lines; a value\n"
+                                 "the control refuses fails with its error and nothing is written."),
                "frm", checkSet},
     CommandRow{"get", Get, "FORM.frm CONTROL[(INDEX)] [PROP...] [--frx PATH]",
-               "prints properties of a control (all of them when none is named).", "frm", checkGet},
-    CommandRow{"design", Design, "[FORM.frm]", "opens the designer on a form file, asking for one when none is given.",
-               "frm", checkDesign},
+               QT_TRANSLATE_NOOP("CommandLine", "prints properties of a control (all of them when none is named)."),
+               "frm", checkGet},
+    CommandRow{
+        "design", Design, "[FORM.frm]",
+        QT_TRANSLATE_NOOP("CommandLine", "opens the designer on a form file, asking for one when none is given."),
+        "frm", checkDesign},
     CommandRow{"render", Render, "FORM.frm -o (OUT.png | OUT.pdf | -)\n[--type png|pdf] [--frx PATH]",
-               "draws the form as designed, without a display: a PNG of its client\n"
-               "area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
-               "default page setup.",
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "draws the form as designed, without a display: a PNG of its client\n"
+                                 "area at one pixel per 15 twips, or a one-page PDF on the paper of the\n"
+                                 "default page setup."),
                "frm", checkRender},
     CommandRow{"recover", Recover, "PATH...",
-               "completes or undoes a write of several files that was cut short\n"
-               "(the process killed, the machine down) in each folder given (or the\n"
-               "folder of each file given), and removes the temporaries such runs\n"
-               "left; it says what it did. Any run that writes into a folder does\n"
-               "the same there first.",
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "completes or undoes a write of several files that was cut short\n"
+                                 "(the process killed, the machine down) in each folder given (or the\n"
+                                 "folder of each file given), and removes the temporaries such runs\n"
+                                 "left; it says what it did. Any run that writes into a folder does\n"
+                                 "the same there first."),
                "", checkRecover},
 };
 
 const std::array kOptions = {
-    OptionRow{"--help", "-h", nullptr, TopLevel | EveryCommand, "print this usage and exit", &CommandOptions::help},
-    OptionRow{"--version", nullptr, nullptr, TopLevel, "print the version and exit", &CommandOptions::version},
-    OptionRow{"--vbp", nullptr, "PROJECT.vbp", List | Tune, "the forms, controls, pages and designers it names",
-              nullptr, &CommandOptions::vbp},
-    OptionRow{"--json", nullptr, nullptr, List | Tune, "print JSON on stdout (shapes in quorvel(1))",
-              &CommandOptions::json},
-    OptionRow{"--quiet", "-q", nullptr, Tune, "report no rewrite on stderr", &CommandOptions::quiet},
-    OptionRow{"--project", nullptr, "NAME", Tune, "the new qualifier", nullptr, &CommandOptions::project},
-    OptionRow{"--project-file", nullptr, "PATH.vbp", Tune, "take NAME from a project file's name", nullptr,
+    OptionRow{"--help", "-h", nullptr, TopLevel | EveryCommand,
+              QT_TRANSLATE_NOOP("CommandLine", "print this usage and exit"), &CommandOptions::help},
+    OptionRow{"--version", nullptr, nullptr, TopLevel, QT_TRANSLATE_NOOP("CommandLine", "print the version and exit"),
+              &CommandOptions::version},
+    OptionRow{"--vbp", nullptr, "PROJECT.vbp", List | Tune,
+              QT_TRANSLATE_NOOP("CommandLine", "the forms, controls, pages and designers it names"), nullptr,
+              &CommandOptions::vbp},
+    OptionRow{"--json", nullptr, nullptr, List | Tune,
+              QT_TRANSLATE_NOOP("CommandLine", "print JSON on stdout (shapes in quorvel(1))"), &CommandOptions::json},
+    OptionRow{"--quiet", "-q", nullptr, Tune, QT_TRANSLATE_NOOP("CommandLine", "report no rewrite on stderr"),
+              &CommandOptions::quiet},
+    OptionRow{"--project", nullptr, "NAME", Tune, QT_TRANSLATE_NOOP("CommandLine", "the new qualifier"), nullptr,
+              &CommandOptions::project},
+    OptionRow{"--project-file", nullptr, "PATH.vbp", Tune,
+              QT_TRANSLATE_NOOP("CommandLine", "take NAME from a project file's name"), nullptr,
               &CommandOptions::projectFile},
-    OptionRow{"--tick", nullptr, "N[,N...]", Tune, "entries by their number in the list (one file only)", nullptr,
-              nullptr, &CommandOptions::ticks},
-    OptionRow{"--all", nullptr, nullptr, Tune, "every entry", &CommandOptions::all},
-    OptionRow{"--qualifier", nullptr, "OLD", Tune, "every entry qualified OLD (before its first dot)", nullptr,
+    OptionRow{"--tick", nullptr, "N[,N...]", Tune,
+              QT_TRANSLATE_NOOP("CommandLine", "entries by their number in the list (one file only)"), nullptr, nullptr,
+              &CommandOptions::ticks},
+    OptionRow{"--all", nullptr, nullptr, Tune, QT_TRANSLATE_NOOP("CommandLine", "every entry"), &CommandOptions::all},
+    OptionRow{"--qualifier", nullptr, "OLD", Tune,
+              QT_TRANSLATE_NOOP("CommandLine", "every entry qualified OLD (before its first dot)"), nullptr,
               &CommandOptions::qualifier},
-    OptionRow{"--output", "-o", "OUT", Tune | Set | Render, "write the result there (- for stdout)", nullptr,
+    OptionRow{"--output", "-o", "OUT", Tune | Set | Render,
+              QT_TRANSLATE_NOOP("CommandLine", "write the result there (- for stdout)"), nullptr,
               &CommandOptions::output},
-    OptionRow{"--output-dir", "-d", "OUTDIR", Tune, "write the results into that folder", nullptr,
+    OptionRow{"--output-dir", "-d", "OUTDIR", Tune,
+              QT_TRANSLATE_NOOP("CommandLine", "write the results into that folder"), nullptr,
               &CommandOptions::outputDir},
-    OptionRow{"--in-place", nullptr, nullptr, Tune | Set, "write each result over its file", &CommandOptions::inPlace},
-    OptionRow{"--copy-frx", nullptr, nullptr, Tune, "copy each file's companion beside its result",
+    OptionRow{"--in-place", nullptr, nullptr, Tune | Set,
+              QT_TRANSLATE_NOOP("CommandLine", "write each result over its file"), &CommandOptions::inPlace},
+    OptionRow{"--copy-frx", nullptr, nullptr, Tune,
+              QT_TRANSLATE_NOOP("CommandLine", "copy each file's companion beside its result"),
               &CommandOptions::copyFrx},
-    OptionRow{"--frx", nullptr, "PATH", Tune | Set | Get | Render, "the companion of a form read from stdin (-)",
-              nullptr, &CommandOptions::frx},
-    OptionRow{"--type", nullptr, "png|pdf", Render, "the kind of picture (for -o -; else its extension)", nullptr,
+    OptionRow{"--frx", nullptr, "PATH", Tune | Set | Get | Render,
+              QT_TRANSLATE_NOOP("CommandLine", "the companion of a form read from stdin (-)"), nullptr,
+              &CommandOptions::frx},
+    OptionRow{"--type", nullptr, "png|pdf", Render,
+              QT_TRANSLATE_NOOP("CommandLine", "the kind of picture (for -o -; else its extension)"), nullptr,
               &CommandOptions::pictureType},
     OptionRow{"--codepage", nullptr, "auto|NNNN", List | Tune | Get | Set | Render | Design,
-              "the code page of the form's text (auto: the one its fonts name)", nullptr,
-              &CommandOptions::codePageChoice},
-    OptionRow{"--dry-run", nullptr, nullptr, Tune, "report what would change, write nothing", &CommandOptions::dryRun},
-    OptionRow{"--diff", nullptr, nullptr, Tune, "print a unified diff of each change (for patch)",
+              QT_TRANSLATE_NOOP("CommandLine", "the code page of the form's text (auto: the one its fonts name)"),
+              nullptr, &CommandOptions::codePageChoice},
+    OptionRow{"--dry-run", nullptr, nullptr, Tune,
+              QT_TRANSLATE_NOOP("CommandLine", "report what would change, write nothing"), &CommandOptions::dryRun},
+    OptionRow{"--diff", nullptr, nullptr, Tune,
+              QT_TRANSLATE_NOOP("CommandLine", "print a unified diff of each change (for patch)"),
               &CommandOptions::diff},
 };
 
@@ -223,7 +248,7 @@ QString optionLine(const OptionRow& row)
     if (row.valueName)
         line += u' ' + QLatin1String(row.valueName);
     line += line.size() < kHelpColumn ? QString(kHelpColumn - line.size(), u' ') : u'\n' + QString(kHelpColumn, u' ');
-    return line + QLatin1String(row.help) + u'\n';
+    return line + Texts::tr(row.help) + u'\n';
 }
 
 QString optionLines(unsigned commands)
@@ -233,45 +258,47 @@ QString optionLines(unsigned commands)
         if (row.commands & commands)
             text += optionLine(row);
     return text + QString(QStringLiteral("  --")).leftJustified(kHelpColumn)
-        + QStringLiteral("end the options: every word after it is a file\n");
+        + Texts::tr("end the options: every word after it is a file") + u'\n';
 }
 
-QString indented(const char* text, qsizetype by)
+QString indented(QString lines, qsizetype by)
 {
-    QString lines = QLatin1String(text);
     return lines.replace(u'\n', u'\n' + QString(by, u' '));
 }
 
 QString synopsis(const CommandRow& row, const QString& lead)
 {
     const QString head = lead + QStringLiteral("quorvel ") + QLatin1String(row.name) + u' ';
-    return head + indented(row.synopsis, head.size()) + u'\n';
+    return head + indented(QLatin1String(row.synopsis), head.size()) + u'\n';
 }
 
 QString commandUsage(const CommandRow& row)
 {
-    return synopsis(row, QStringLiteral("Usage: ")) + u'\n' + QLatin1String(row.summary)
-        + QStringLiteral("\n\nOptions:\n") + optionLines(row.bit)
-        + (row.bit == Design ? QStringLiteral("\n")
-                             : QStringLiteral("\nA file named - is standard input; -o - writes to standard output.\n"))
-        + QStringLiteral("Exit status: 0 done, 1 failed, ")
-        + (row.bit == Tune ? QStringLiteral("2 no project name, ") : QString()) + QStringLiteral("64 wrong usage.\n");
+    return synopsis(row, Texts::tr("Usage: ")) + u'\n' + Texts::tr(row.summary) + QStringLiteral("\n\n")
+        + Texts::tr("Options:") + u'\n' + optionLines(row.bit)
+        + (row.bit == Design
+               ? QStringLiteral("\n")
+               : u'\n' + Texts::tr("A file named - is standard input; -o - writes to standard output.") + u'\n')
+        + (row.bit == Tune ? Texts::tr("Exit status: 0 done, 1 failed, 2 no project name, 64 wrong usage.")
+                           : Texts::tr("Exit status: 0 done, 1 failed, 64 wrong usage."))
+        + u'\n';
 }
 
 QString overallUsage()
 {
-    QString text = QStringLiteral("Usage:\n"
-                                  "  quorvel [FORM.frm | PROJECT.vbp]  start the window\n");
+    QString text = Texts::tr("Usage:") + QStringLiteral("\n  quorvel [FORM.frm | PROJECT.vbp]  ")
+        + Texts::tr("start the window") + u'\n';
     for (const CommandRow& row : kCommands)
         text += synopsis(row, QStringLiteral("  "));
-    text += QStringLiteral("  quorvel --help | --version\n"
-                           "  quorvel COMMAND --help       the usage of one command\n\n");
+    text += QStringLiteral("  quorvel --help | --version\n  quorvel COMMAND --help       ")
+        + Texts::tr("the usage of one command") + QStringLiteral("\n\n");
     for (const CommandRow& row : kCommands)
-        text += QString(QLatin1String(row.name)).leftJustified(7) + indented(row.summary, 7) + u'\n';
-    return text + QStringLiteral("\nOptions:\n") + optionLines(~0u)
-        + QStringLiteral("\nA file named - is standard input; -o - writes to standard output.\n"
-                         "Exit status: 0 done, 1 failed (nothing written unless said), 2 no project\n"
-                         "name, 64 wrong usage.\n");
+        text += QString(QLatin1String(row.name)).leftJustified(7) + indented(Texts::tr(row.summary), 7) + u'\n';
+    return text + u'\n' + Texts::tr("Options:") + u'\n' + optionLines(~0u) + u'\n'
+        + Texts::tr("A file named - is standard input; -o - writes to standard output.\n"
+                    "Exit status: 0 done, 1 failed (nothing written unless said), 2 no project\n"
+                    "name, 64 wrong usage.")
+        + u'\n';
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "cli/Companion.h"
+#include "cli/Texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ QString CompanionClash(const QString& source, const QString& target, const QStri
         owner = target;
     if (owner.isEmpty())
         return {};
-    return QStringLiteral("cannot write %1: it is the companion of %2 (nothing written)").arg(target, owner);
+    return Texts::tr("cannot write %1: it is the companion of %2 (nothing written)").arg(target, owner);
 }
 
 } // namespace cli

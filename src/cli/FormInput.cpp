@@ -1,5 +1,6 @@
 #include "cli/FormInput.h"
 #include "cli/CommandOptions.h"
+#include "cli/Texts.h"
 
 #include <QFile>
 
@@ -19,7 +20,7 @@ host::TextFile::Status ReadForm(const QString& file, QByteArray& bytes)
         return {input.errorString()};
     if (bytes.size() > host::TextFile::MaxBytes) {
         bytes.clear();
-        return {QStringLiteral("File too large: more than the %1 MB a form can plausibly hold")
+        return {Texts::tr("File too large: more than the %1 MB a form can plausibly hold")
                     .arg(host::TextFile::MaxBytes >> 20)};
     }
     return {};
@@ -27,7 +28,7 @@ host::TextFile::Status ReadForm(const QString& file, QByteArray& bytes)
 
 QString FormName(const QString& file)
 {
-    return CommandOptions::isStream(file) ? QStringLiteral("standard input") : file;
+    return CommandOptions::isStream(file) ? Texts::tr("standard input") : file;
 }
 
 } // namespace cli

@@ -1,4 +1,5 @@
 #include "cli/ProjectFile.h"
+#include "cli/Texts.h"
 
 #include "host/files/TextFile.h"
 
@@ -81,8 +82,8 @@ QString ProjectFile::Lookup::findPart(const QString& folder, const QString& part
         return matches.first();
     matches.sort();
     error = matches.isEmpty()
-        ? QStringLiteral("%1 does not exist").arg(shortened(joined(folder, part)))
-        : QStringLiteral("%1 matches %2 alike").arg(shortened(part), shortened(matches.join(QStringLiteral(" and "))));
+        ? Texts::tr("%1 does not exist").arg(shortened(joined(folder, part)))
+        : Texts::tr("%1 matches %2 alike").arg(shortened(part), shortened(matches.join(Texts::tr(" and "))));
     return {};
 }
 
@@ -106,7 +107,7 @@ QString ProjectFile::findOnDisk(const QString& folder, const QString& windowsPat
 QString ProjectFile::findOnDisk(const QString& folder, const QString& windowsPath, QString& error, Lookup* lookup)
 {
     if (isRooted(windowsPath)) {
-        error = QStringLiteral("%1 is no path relative to the project").arg(shortened(windowsPath));
+        error = Texts::tr("%1 is no path relative to the project").arg(shortened(windowsPath));
         return {};
     }
     static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
@@ -119,7 +120,7 @@ QString ProjectFile::findOnDisk(const QString& folder, const QString& windowsPat
             return {};
     }
     if (!QFileInfo(found).isFile()) {
-        error = QStringLiteral("%1 is no file").arg(shortened(found));
+        error = Texts::tr("%1 is no file").arg(shortened(found));
         return {};
     }
     return found;
@@ -129,7 +130,7 @@ ProjectFile::Members ProjectFile::read(const QString& path)
 {
     const host::TextFile::Read project = host::TextFile::read(path);
     if (!project.ok())
-        return {{}, QStringLiteral("cannot read %1: %2").arg(path, project.error)};
+        return {{}, Texts::tr("cannot read %1: %2").arg(path, project.error)};
     const QString folder = QFileInfo(path).path();
     Members members;
     QSet<QString> seen;
@@ -157,7 +158,7 @@ ProjectFile::Members ProjectFile::read(const QString& path)
         }
     }
     if (members.files.isEmpty())
-        members.error = QStringLiteral("%1 names no form, user control, property page or designer").arg(path);
+        members.error = Texts::tr("%1 names no form, user control, property page or designer").arg(path);
     return members;
 }
 

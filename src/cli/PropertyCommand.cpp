@@ -4,6 +4,7 @@
 #include "cli/Companion.h"
 #include "cli/PlainText.h"
 #include "cli/StreamedForm.h"
+#include "cli/Texts.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/ValueText.h"
@@ -29,7 +30,7 @@ QString errorText(const host::VbError& e, const QString& property)
     QString description = e.description();
     if (const QString tail = QStringLiteral(": ") + property; description.endsWith(tail))
         description.chop(tail.size());
-    return QStringLiteral("error %1: %2").arg(e.number()).arg(description);
+    return Texts::tr("error %1: %2").arg(e.number()).arg(description);
 }
 
 constexpr int kBadIndex = -2;
@@ -72,11 +73,11 @@ PropertyCommand::Request PropertyCommand::parse(const CommandOptions& options)
     static const QRegularExpression pattern(QStringLiteral("^([\\p{L}_][\\p{L}\\p{N}_]*)(?:\\((\\d+)\\))?$"));
     const QRegularExpressionMatch m = pattern.match(named);
     if (!m.hasMatch())
-        return r.error = QStringLiteral("%1 is no control name").arg(named), r;
+        return r.error = Texts::tr("%1 is no control name").arg(named), r;
     r.control = m.captured(1);
     r.index = m.captured(2).isEmpty() ? -1 : controlIndex(m.captured(2));
     if (r.index == kBadIndex)
-        return r.error = QStringLiteral("%1: an index runs from 0 to 32767").arg(named), r;
+        return r.error = Texts::tr("%1: an index runs from 0 to 32767").arg(named), r;
     r.items = options.files.mid(2);
     return r;
 }
@@ -91,7 +92,7 @@ int PropertyCommand::fail(const QString& message)
 int PropertyCommand::usageError(const QString& message)
 {
     WriteError(mErr, message);
-    mErr << "Try 'quorvel " << mCommand << " --help' for more information.\n";
+    mErr << Texts::tr("Try 'quorvel %1 --help' for more information.").arg(mCommand) << '\n';
     mErr.flush();
     return CommandLine::Usage;
 }
@@ -104,7 +105,7 @@ QString PropertyCommand::openForm(StreamedForm& streamed, const CommandOptions& 
     if (QString error = streamed.open(form, options.frx.value_or(QString())); !error.isEmpty())
         return error;
     if (const host::TextFile::Status readable = host::TextFile::checkReadable(streamed.path()); !readable.ok())
-        return QStringLiteral("cannot read %1: %2").arg(form, readable.error);
+        return Texts::tr("cannot read %1: %2").arg(form, readable.error);
     return {};
 }
 
@@ -125,34 +126,34 @@ int PropertyCommand::set(const CommandOptions& options)
     // after the other each keep their change.
     std::optional<host::FileLock> lock;
     if (options.inPlace && !(lock = host::FileLock::take(streamed.path()))->ok())
-        return fail(lock->error() + QStringLiteral("; nothing written"));
+        return fail(lock->error() + Texts::tr("; nothing written"));
     try {
         designer::FormDocument document(streamed.path(), options.codePage);
         // Refused before anything is set: a value of its own would be lost.
         if (!document.readOnly().isEmpty())
-            return fail(QStringLiteral("cannot write %1: %2").arg(shownTarget, document.readOnly()));
+            return fail(Texts::tr("cannot write %1: %2").arg(shownTarget, document.readOnly()));
         if (const QString clash = companionClash(document, target); !clash.isEmpty())
             return fail(streamed.named(clash));
         auto* control = dynamic_cast<host::UserControl*>(document.create(r.control, r.index));
         if (!control)
-            return fail(QStringLiteral("%1 is a built-in control; only the program's own controls are set here")
+            return fail(Texts::tr("%1 is a built-in control; only the program's own controls are set here")
                             .arg(options.files[1]));
         for (const QString& item : r.items) {
             const QString property = item.section(u'=', 0, 0).trimmed();
             try {
                 control->lateSet(property, host::Variant(item.section(u'=', 1)));
             } catch (const host::VbError& e) {
-                return fail(QStringLiteral("cannot set %1: %2; nothing written").arg(property, errorText(e, property)));
+                return fail(Texts::tr("cannot set %1: %2; nothing written").arg(property, errorText(e, property)));
             }
         }
         if (const QString error = document.save({control}, target); !error.isEmpty())
-            return fail(QStringLiteral("cannot write %1: %2").arg(shownTarget, streamed.named(error)));
+            return fail(Texts::tr("cannot write %1: %2").arg(shownTarget, streamed.named(error)));
     } catch (const host::VbError& e) {
         return fail(streamed.named(e.description()));
     }
     if (streamed.wroteBesideResult())
-        return fail(QStringLiteral("cannot write standard output: the result needs its companion file, which only "
-                                   "-o OUT.frm can place; nothing written"));
+        return fail(Texts::tr("cannot write standard output: the result needs its companion file, which only "
+                              "-o OUT.frm can place; nothing written"));
     if (const QString error = streamed.deliver(shownTarget, mOut); !error.isEmpty())
         return fail(error);
     return CommandLine::Ok;
@@ -183,7 +184,7 @@ int PropertyCommand::get(const CommandOptions& options)
                 lines << PlainText(name) + QStringLiteral(" = ")
                         + PlainText(shown(control->lateGet(name), designer::kindOf(control->propertyTable(), name)));
             } catch (const host::VbError& e) {
-                return fail(QStringLiteral("cannot get %1: %2").arg(name, errorText(e, name)));
+                return fail(Texts::tr("cannot get %1: %2").arg(name, errorText(e, name)));
             }
         }
     } catch (const host::VbError& e) {

@@ -2,6 +2,7 @@
 #include "cli/CommandOptions.h"
 #include "cli/PlainText.h"
 #include "cli/StreamedForm.h"
+#include "cli/Texts.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
 #include "designer/FormFrame.h"
@@ -38,7 +39,7 @@ int RenderCommand::fail(const QString& message)
 int RenderCommand::usageError(const QString& message)
 {
     WriteError(mErr, message);
-    mErr << "Try 'quorvel render --help' for more information.\n";
+    mErr << Texts::tr("Try 'quorvel %1 --help' for more information.").arg(QStringLiteral("render")) << '\n';
     mErr.flush();
     return Usage;
 }
@@ -51,17 +52,17 @@ int RenderCommand::run(const CommandOptions& options)
     const QString kind
         = options.pictureType.value_or(streamed ? QStringLiteral("png") : QFileInfo(output).suffix()).toLower();
     if (kind != u"png" && kind != u"pdf")
-        return usageError(options.pictureType ? QStringLiteral("--type is png or pdf, not %1").arg(*options.pictureType)
-                                              : QStringLiteral("%1: the picture is a .png or a .pdf").arg(output));
+        return usageError(options.pictureType ? Texts::tr("--type is png or pdf, not %1").arg(*options.pictureType)
+                                              : Texts::tr("%1: the picture is a .png or a .pdf").arg(output));
     if (sameFile(form, output))
-        return fail(QStringLiteral("%1 is the form itself; choose another output").arg(output));
+        return fail(Texts::tr("%1 is the form itself; choose another output").arg(output));
 
     // Said here, so that the document's own "Cannot read" does not follow ours.
     StreamedForm stream;
     if (const QString error = stream.open(form, options.frx.value_or(QString())); !error.isEmpty())
         return fail(error);
     if (const host::TextFile::Status readable = host::TextFile::checkReadable(stream.path()); !readable.ok())
-        return fail(QStringLiteral("cannot read %1: %2").arg(form, readable.error));
+        return fail(Texts::tr("cannot read %1: %2").arg(form, readable.error));
 
     host::installFontSubstitutes();
     controls::registerControlClasses();
@@ -73,14 +74,14 @@ int RenderCommand::run(const CommandOptions& options)
         // A file that cannot be read is named by its error already.
         return fail(stream.named(e.number() == host::vberr::FileNotFound
                                      ? e.description()
-                                     : QStringLiteral("cannot read %1: %2").arg(stream.path(), e.description())));
+                                     : Texts::tr("cannot read %1: %2").arg(stream.path(), e.description())));
     }
     host::Form& client = document->form();
     // The picture holds the menu bar above the client area, as the window shows it.
     // Nothing to draw on: painting would only fill stderr with the painter's
     // complaints.
     if (client.width() <= 0 || client.height() <= 0)
-        return fail(QStringLiteral("%1 has no client area to draw (%2 x %3 pixels); nothing written")
+        return fail(Texts::tr("%1 has no client area to draw (%2 x %3 pixels); nothing written")
                         .arg(form)
                         .arg(client.width())
                         .arg(client.height()));
@@ -93,16 +94,22 @@ int RenderCommand::run(const CommandOptions& options)
     const QString error = kind == u"png" ? designer::FormPicture::writePng(surface, target)
                                          : designer::FormPicture::writePdf(surface, target, page);
     if (!error.isEmpty())
-        return fail(QStringLiteral("cannot write %1: %2 (nothing written)").arg(output, stream.named(error)));
+        return fail(Texts::tr("cannot write %1: %2 (nothing written)").arg(output, stream.named(error)));
     if (streamed) {
         const QString delivered = stream.deliver(output, mOut);
         return delivered.isEmpty() ? Ok : fail(delivered);
     }
     if (kind == u"png")
-        mOut << PlainText(output) << ": " << client.width() << " x " << client.height() << " pixels of client area\n";
+        mOut << Texts::tr("%1: %2 x %3 pixels of client area")
+                    .arg(PlainText(output))
+                    .arg(client.width())
+                    .arg(client.height())
+             << '\n';
     else
-        mOut << PlainText(output) << ": one " << page.pageSize().name() << " page, "
-             << (page.orientation() == QPageLayout::Landscape ? "landscape" : "portrait") << '\n';
+        mOut << (page.orientation() == QPageLayout::Landscape ? Texts::tr("%1: one %2 page, landscape")
+                                                              : Texts::tr("%1: one %2 page, portrait"))
+                    .arg(PlainText(output), page.pageSize().name())
+             << '\n';
     mOut.flush();
     return Ok;
 }

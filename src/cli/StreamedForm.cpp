@@ -2,6 +2,7 @@
 #include "cli/CommandOptions.h"
 #include "cli/FormInput.h"
 #include "cli/StreamBytes.h"
+#include "cli/Texts.h"
 
 #include "designer/FrxFile.h"
 #include "host/files/CodePage.h"
@@ -40,14 +41,14 @@ QString StreamedForm::open(const QString& form, const QString& frx)
         return {};
     QByteArray bytes;
     if (const host::TextFile::Status read = ReadForm(form, bytes); !read.ok())
-        return QStringLiteral("cannot read standard input: %1").arg(read.error);
+        return Texts::tr("cannot read standard input: %1").arg(read.error);
     const QString dir = folder();
     if (dir.isEmpty())
-        return QStringLiteral("cannot read standard input: %1").arg(mDir->errorString());
+        return Texts::tr("cannot read standard input: %1").arg(mDir->errorString());
     mPath = QDir(dir).filePath(QStringLiteral("form.frm"));
     QFile copy(mPath);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush())
-        return QStringLiteral("cannot read standard input: %1").arg(copy.errorString());
+        return Texts::tr("cannot read standard input: %1").arg(copy.errorString());
     copy.close();
     if (frx.isEmpty())
         return {};
@@ -55,9 +56,9 @@ QString StreamedForm::open(const QString& form, const QString& frx)
     if (companion.isEmpty() || companion.contains(u'/') || companion.contains(u'\\'))
         companion = QStringLiteral("form.frx");
     if (!QFile::copy(frx, QDir(dir).filePath(companion)))
-        return QStringLiteral("cannot read %1: %2")
+        return Texts::tr("cannot read %1: %2")
             .arg(frx,
-                 host::TextFile::checkReadable(frx).error.isEmpty() ? QStringLiteral("it cannot be copied")
+                 host::TextFile::checkReadable(frx).error.isEmpty() ? Texts::tr("it cannot be copied")
                                                                     : host::TextFile::checkReadable(frx).error);
     return {};
 }
@@ -78,7 +79,7 @@ QString StreamedForm::deliver(const QString& output, QTextStream& out)
         return {};
     QByteArray bytes;
     if (const host::TextFile::Status read = host::TextFile::readBytes(mResult, qint64(1) << 40, bytes); !read.ok())
-        return QStringLiteral("cannot write standard output: %1").arg(read.error);
+        return Texts::tr("cannot write standard output: %1").arg(read.error);
     WriteBytes(out, bytes, fromLatin1);
     out.flush();
     return {};
@@ -92,9 +93,9 @@ bool StreamedForm::wroteBesideResult() const
 QString StreamedForm::named(QString message) const
 {
     if (!mResult.isEmpty())
-        message.replace(mResult, QStringLiteral("standard output"));
+        message.replace(mResult, Texts::tr("standard output"));
     if (mDir && mPath.startsWith(mDir->path()))
-        message.replace(mPath, QStringLiteral("standard input"));
+        message.replace(mPath, Texts::tr("standard input"));
     return message;
 }
 
