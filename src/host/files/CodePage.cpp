@@ -2,6 +2,7 @@
 
 #include "host/files/CodePageTables.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -248,7 +249,8 @@ QString CodePage::refusedChoice(QStringView text)
     QStringList known;
     for (const int number : numbers())
         known << QString::number(number);
-    return QStringLiteral("unknown code page '%1': give auto or one of %2").arg(text, known.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("CodePage", "unknown code page '%1': give auto or one of %2")
+        .arg(text, known.join(QStringLiteral(", ")));
 }
 
 std::optional<CodePage> CodePage::forCharset(int charset)

@@ -4,6 +4,7 @@
 #include "host/files/FileName.h"
 #include "platform/Seam.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
@@ -202,14 +203,18 @@ void undo(const Journal& journal, CommitJournal::Recovery& recovery)
             if (const int moved = calls().rename(bytesOf(file.backup), bytesOf(file.target)); moved != 0)
                 failure = QString::fromLocal8Bit(std::strerror(moved));
             else
-                recovery.done << QStringLiteral("put back the old content of %1").arg(file.target);
+                recovery.done
+                    << QCoreApplication::translate("CommitJournal", "put back the old content of %1").arg(file.target);
         } else if (file.backup.isEmpty() && exists(file.target)) {
             failure = removeFile(file.target);
             if (failure.isEmpty())
-                recovery.done << QStringLiteral("removed %1, which the interrupted run had made").arg(file.target);
+                recovery.done << QCoreApplication::translate("CommitJournal",
+                                                             "removed %1, which the interrupted run had made")
+                                     .arg(file.target);
         }
         if (!failure.isEmpty())
-            recovery.failed << QStringLiteral("cannot put back %1: %2").arg(file.target, failure);
+            recovery.failed
+                << QCoreApplication::translate("CommitJournal", "cannot put back %1: %2").arg(file.target, failure);
     }
 }
 
@@ -221,9 +226,11 @@ void complete(const Journal& journal, CommitJournal::Recovery& recovery)
         if (failure.isEmpty() && !file.backup.isEmpty())
             failure = removeFile(file.backup);
         if (!failure.isEmpty())
-            recovery.failed << QStringLiteral("cannot finish %1: %2").arg(file.target, failure);
+            recovery.failed
+                << QCoreApplication::translate("CommitJournal", "cannot finish %1: %2").arg(file.target, failure);
         else
-            recovery.done << QStringLiteral("kept the new content of %1").arg(file.target);
+            recovery.done
+                << QCoreApplication::translate("CommitJournal", "kept the new content of %1").arg(file.target);
     }
 }
 
@@ -248,12 +255,14 @@ void recoverJournal(const QString& path, CommitJournal::Recovery& recovery)
         return;
     }
     if (!parse(text, journal)) {
-        recovery.failed << QStringLiteral("cannot read the journal %1; left alone").arg(path);
+        recovery.failed
+            << QCoreApplication::translate("CommitJournal", "cannot read the journal %1; left alone").arg(path);
         ::close(fd);
         return;
     }
     if (alive(journal.pid, journal.start)) {
-        recovery.failed << QStringLiteral("%1 belongs to a run that is still writing (process %2); left alone")
+        recovery.failed << QCoreApplication::translate(
+                               "CommitJournal", "%1 belongs to a run that is still writing (process %2); left alone")
                                .arg(path)
                                .arg(journal.pid);
         ::close(fd);
@@ -262,12 +271,14 @@ void recoverJournal(const QString& path, CommitJournal::Recovery& recovery)
     const qsizetype failedBefore = recovery.failed.size();
     if (journal.done) {
         complete(journal, recovery);
-        recovery.done << QStringLiteral("finished the interrupted write of %1 files (journal %2)")
+        recovery.done << QCoreApplication::translate("CommitJournal",
+                                                     "finished the interrupted write of %1 files (journal %2)")
                              .arg(journal.files.size())
                              .arg(path);
     } else if (journal.whole) {
         undo(journal, recovery);
-        recovery.done << QStringLiteral(
+        recovery.done << QCoreApplication::translate(
+                             "CommitJournal",
                              "undid the interrupted write of %1 files; each has its old content (journal %2)")
                              .arg(journal.files.size())
                              .arg(path);
@@ -275,7 +286,9 @@ void recoverJournal(const QString& path, CommitJournal::Recovery& recovery)
         // Cut short while it was written: no file was moved yet.
         for (const Journal::File& file : journal.files)
             removeFile(file.temporary);
-        recovery.done << QStringLiteral("removed the unfinished journal %1; no file had been changed").arg(path);
+        recovery.done << QCoreApplication::translate("CommitJournal",
+                                                     "removed the unfinished journal %1; no file had been changed")
+                             .arg(path);
     }
     // A journal that could not be carried out stays for another attempt.
     if (recovery.failed.size() == failedBefore) {
@@ -397,9 +410,10 @@ CommitJournal::Recovery CommitJournal::recoverFolder(const QString& folder)
             continue;
         const int failed = calls().remove(bytesOf(prefix + name));
         if (failed == 0)
-            recovery.done << QStringLiteral("removed %1, left by an interrupted run").arg(prefix + name);
+            recovery.done << QCoreApplication::translate("CommitJournal", "removed %1, left by an interrupted run")
+                                 .arg(prefix + name);
         else if (failed != ENOENT)
-            recovery.failed << QStringLiteral("cannot remove %1: %2")
+            recovery.failed << QCoreApplication::translate("CommitJournal", "cannot remove %1: %2")
                                    .arg(prefix + name, QString::fromLocal8Bit(std::strerror(failed)));
     }
     return recovery;

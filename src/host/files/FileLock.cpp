@@ -3,6 +3,7 @@
 #include "host/files/FileName.h"
 #include "host/files/Interruption.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cerrno>
@@ -35,7 +36,8 @@ FileLock FileLock::take(const QString& path, std::chrono::milliseconds wait)
         // Not blocking: a pipe in the file's place must not hang the run.
         lock.mFd = ::open(bytes.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (lock.mFd < 0 && errno != ENOENT && errno != EACCES && errno != ENOTDIR) {
-            lock.mError = QStringLiteral("cannot lock %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            lock.mError = QCoreApplication::translate("FileLock", "cannot lock %1: %2")
+                              .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
             return lock;
         }
         if (lock.mFd < 0)
@@ -52,11 +54,14 @@ FileLock FileLock::take(const QString& path, std::chrono::milliseconds wait)
         if (failed != EWOULDBLOCK && failed != EINTR)
             return lock; // a file system without locks: as before
         if (Interruption::pending()) {
-            lock.mError = QStringLiteral("interrupted while waiting for another run to finish with %1").arg(path);
+            lock.mError
+                = QCoreApplication::translate("FileLock", "interrupted while waiting for another run to finish with %1")
+                      .arg(path);
             return lock;
         }
         if (deadline.hasExpired()) {
-            lock.mError = QStringLiteral("%1 is being changed by another run; gave up after waiting %2 s")
+            lock.mError = QCoreApplication::translate("FileLock",
+                                                      "%1 is being changed by another run; gave up after waiting %2 s")
                               .arg(path)
                               .arg(std::chrono::duration_cast<std::chrono::seconds>(wait).count());
             return lock;

@@ -3,6 +3,7 @@
 
 #include "host/files/FileName.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -31,7 +32,7 @@ SourceFile::SourceFile(const QString& path)
     else if (S_ISDIR(mInfo.st_mode))
         mError = systemMessage(EISDIR);
     else if (!S_ISREG(mInfo.st_mode))
-        mError = QStringLiteral("Not a regular file");
+        mError = QCoreApplication::translate("SourceFile", "Not a regular file");
 }
 
 SourceFile::~SourceFile()

@@ -7,6 +7,7 @@
 #include "host/files/SourceFile.h"
 #include "platform/Seam.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -89,9 +90,9 @@ QString resolveTarget(const QString& given, QString& resolved, std::optional<mod
     if (S_ISDIR(info.st_mode))
         return describe(EISDIR);
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("Not a regular file");
+        return QCoreApplication::translate("StagedFile", "Not a regular file");
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return QStringLiteral("The file is read-only");
+        return QCoreApplication::translate("StagedFile", "The file is read-only");
     if (::access(path.constData(), W_OK) != 0)
         return describe(errno);
     mode = info.st_mode & 07777;

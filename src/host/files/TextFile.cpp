@@ -6,6 +6,7 @@
 #include "host/files/SourceFile.h"
 #include "host/files/StagedFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
@@ -16,7 +17,8 @@ QString TextFile::tooLarge(qint64 size, qint64 limit)
 {
     // In bytes: just above the limit, megabytes rounded would read "64.0 MB,
     // more than the 64 MB".
-    return QStringLiteral("File too large: %1 bytes, more than the %2 (%3 bytes) it can plausibly hold")
+    return QCoreApplication::translate("TextFile",
+                                       "File too large: %1 bytes, more than the %2 (%3 bytes) it can plausibly hold")
         .arg(size)
         .arg(limit % (1024 * 1024) ? QStringLiteral("%1 KB").arg(limit / 1024)
                                    : QStringLiteral("%1 MB").arg(limit / (1024 * 1024)))
@@ -104,7 +106,7 @@ TextFile::Status TextFile::encode(const QString& text, QByteArray& bytes, const 
 {
     CodePage::Encoded encoded = page.encode(text);
     if (!encoded.ok())
-        return {QStringLiteral("The text holds %1, which the %2 code page cannot store")
+        return {QCoreApplication::translate("TextFile", "The text holds %1, which the %2 code page cannot store")
                     .arg(CodePage::describe(text, encoded.firstBad), page.name())};
     bytes = std::move(encoded.bytes);
     return {};

@@ -2,6 +2,7 @@
 #include "host/values/StdFont.h"
 #include "host/values/VbError.h"
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace host {
@@ -13,7 +14,8 @@ const QString kEmbeddedPng = QStringLiteral("png:");
 
 VbError syntaxError(int line, const QString& what)
 {
-    return VbError(vberr::InvalidCall, QStringLiteral("Definition line %1: %2").arg(line).arg(what));
+    return VbError(vberr::InvalidCall,
+                   QCoreApplication::translate("Definition", "Definition line %1: %2").arg(line).arg(what));
 }
 
 // Strips a trailing comment that stands outside quotes.
@@ -176,7 +178,7 @@ void parseKeyValue(const DefinitionReader& reader, const QString& line, int line
     try {
         bag.put(key, reader.parseValue(line.mid(eq + 1)));
     } catch (const VbError&) {
-        throw syntaxError(lineNumber, QStringLiteral("bad value"));
+        throw syntaxError(lineNumber, QCoreApplication::translate("Definition", "bad value"));
     }
 }
 
@@ -211,7 +213,7 @@ QStringList headerWords(const QString& line, int lineNumber)
 {
     const QStringList words = line.simplified().split(u' ', Qt::SkipEmptyParts);
     if (line.contains(u'"'))
-        throw syntaxError(lineNumber, QStringLiteral("a quote in a Begin line"));
+        throw syntaxError(lineNumber, QCoreApplication::translate("Definition", "a quote in a Begin line"));
     return words;
 }
 
@@ -219,7 +221,8 @@ Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& 
 {
     if (depth > DefinitionReader::kMaxNesting)
         throw syntaxError(c.lineNumber(),
-                          QStringLiteral("controls nested more than %1 deep").arg(DefinitionReader::kMaxNesting));
+                          QCoreApplication::translate("Definition", "controls nested more than %1 deep")
+                              .arg(DefinitionReader::kMaxNesting));
     const QStringList words = headerWords(header, c.lineNumber());
     if (words.size() < 3)
         throw syntaxError(c.lineNumber(), QStringLiteral("expected Begin Class Name"));
@@ -235,7 +238,8 @@ Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& 
         if (line.startsWith(QLatin1String("BeginProperty"))) {
             const QStringList g = headerWords(line, c.lineNumber());
             if (g.size() < 2)
-                throw syntaxError(c.lineNumber(), QStringLiteral("property group without a name"));
+                throw syntaxError(c.lineNumber(),
+                                  QCoreApplication::translate("Definition", "property group without a name"));
             QStringList lines;
             PropertyBag group = parseGroup(reader, c, lines);
             const bool isFont = (g.size() > 2 && g[2].compare(kFontGuid, Qt::CaseInsensitive) == 0)
@@ -256,7 +260,7 @@ Definition parseBlock(const DefinitionReader& reader, Cursor& c, const QString& 
         }
         parseKeyValue(reader, line, c.lineNumber(), def.properties);
     }
-    throw syntaxError(c.lineNumber(), QStringLiteral("missing End of %1").arg(def.name));
+    throw syntaxError(c.lineNumber(), QCoreApplication::translate("Definition", "missing End of %1").arg(def.name));
 }
 
 } // namespace
@@ -270,7 +274,7 @@ Definition DefinitionReader::parse(const QString& text) const
         if (line.startsWith(QLatin1String("Begin ")))
             return parseBlock(*this, c, line);
     }
-    throw syntaxError(c.lineNumber(), QStringLiteral("no Begin block"));
+    throw syntaxError(c.lineNumber(), QCoreApplication::translate("Definition", "no Begin block"));
 }
 
 namespace {

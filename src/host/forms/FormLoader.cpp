@@ -5,6 +5,7 @@
 #include "host/forms/IntrinsicControl.h"
 #include "host/forms/UserControl.h"
 #include "host/values/VbError.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -91,7 +92,8 @@ Control* createFrom(Form& form, Container& into, const Definition& def, bool ado
     if (!def.children.empty()) {
         auto* inner = dynamic_cast<Container*>(c);
         if (!inner)
-            throw VbError(vberr::InvalidCall, QStringLiteral("%1 cannot hold controls").arg(def.name));
+            throw VbError(vberr::InvalidCall,
+                          QCoreApplication::translate("FormLoader", "%1 cannot hold controls").arg(def.name));
         for (const auto& child : def.children)
             createFrom(form, *inner, child, adopt);
     }
@@ -163,7 +165,8 @@ Definition FormLoader::readDefinitionFile(const QString& resourcePath)
 {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
-        throw VbError(vberr::FileNotFound, QStringLiteral("Cannot read %1").arg(resourcePath));
+        throw VbError(vberr::FileNotFound,
+                      QCoreApplication::translate("FormLoader", "Cannot read %1").arg(resourcePath));
     return DefinitionReader(resolverFor(resourcePath)).parse(CodePage().decode(file.readAll()));
 }
 
@@ -187,7 +190,8 @@ void FormLoader::loadConstituents(UserControl& control, const QString& resourceP
     const Definition def = readDefinition(resourcePath);
     Form* form = control.parentForm();
     if (!form)
-        throw VbError(vberr::InvalidCall, QStringLiteral("%1 is not on a form").arg(control.Name()));
+        throw VbError(vberr::InvalidCall,
+                      QCoreApplication::translate("FormLoader", "%1 is not on a form").arg(control.Name()));
     for (const auto& child : def.children)
         createFrom(*form, control, child, false);
 }
