@@ -25,11 +25,11 @@ QMenu* ControlListMenu::MenuAt(const QPoint& point)
     const int row = mList->listWidget()->indexAt(point).row();
     const std::optional<QString> qualifier = row < 0 ? std::nullopt : formtext::QualifierOf(mList->List(row));
     if (qualifier && !qualifier->isEmpty()) {
-        QString label = QStringLiteral("Tick all %1 entries").arg(*qualifier);
+        QString label = tr("Tick all %1 entries").arg(*qualifier);
         label.replace(u'&', QStringLiteral("&&"));
         connect(menu->addAction(label), &QAction::triggered, this, [this, name = *qualifier] { TickQualifier(name); });
     }
-    connect(menu->addAction(QStringLiteral("Untick all")), &QAction::triggered, this, &ControlListMenu::UntickAll);
+    connect(menu->addAction(tr("Untick all")), &QAction::triggered, this, &ControlListMenu::UntickAll);
     return menu;
 }
 

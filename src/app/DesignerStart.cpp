@@ -7,6 +7,7 @@
 #include "host/files/TextFile.h"
 #include "host/services/Application.h"
 #include "host/values/VbError.h"
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QTextStream>
 #include <optional>
@@ -29,7 +30,8 @@ bool readable(const QString& form, QTextStream& err)
 {
     const host::TextFile::Status status = host::TextFile::checkReadable(form);
     if (!status.ok())
-        cli::WriteError(err, QStringLiteral("cannot read %1: %2").arg(form, status.error));
+        cli::WriteError(err,
+                        QCoreApplication::translate("DesignerStart", "cannot read %1: %2").arg(form, status.error));
     return status.ok();
 }
 

@@ -1,5 +1,6 @@
 #include "app/FileRequestFailure.h"
 #include "platform/CommDlg.h"
+#include <QCoreApplication>
 
 namespace app {
 
@@ -7,12 +8,16 @@ QString FileRequestFailure(std::int32_t code)
 {
     switch (std::uint32_t(code)) {
     case platform::FNERR_BUFFERTOOSMALL:
-        return QStringLiteral("The chosen path is too long: a file request can return at most 259 bytes.");
+        return QCoreApplication::translate("FileRequestFailure",
+                                           "The chosen path is too long: a file request can return at most 259 bytes.");
     case platform::FNERR_INVALIDFILENAME:
-        return QStringLiteral("The chosen file name cannot be used: the system's encoding cannot carry it.");
-    case platform::CDERR_DIALOGFAILURE: return QStringLiteral("The file dialog could not be shown.");
+        return QCoreApplication::translate(
+            "FileRequestFailure", "The chosen file name cannot be used: the system's encoding cannot carry it.");
+    case platform::CDERR_DIALOGFAILURE:
+        return QCoreApplication::translate("FileRequestFailure", "The file dialog could not be shown.");
     default:
-        return QStringLiteral("The file request failed (dialog error &H%1).").arg(QString::number(code, 16).toUpper());
+        return QCoreApplication::translate("FileRequestFailure", "The file request failed (dialog error &H%1).")
+            .arg(QString::number(code, 16).toUpper());
     }
 }
 

@@ -143,7 +143,7 @@ void frmTuner::nameFields()
     controlAs<host::Label>(QStringLiteral("lblForm"))->label()->setBuddy(txtForm()->widget());
     controlAs<host::Label>(QStringLiteral("lblProject"))->label()->setBuddy(txtProject()->widget());
     controlAs<host::Label>(QStringLiteral("lblCodePage"))->label()->setBuddy(cboCodePage()->widget());
-    cboCodePage()->widget()->setAccessibleName(QStringLiteral("Code page"));
+    cboCodePage()->widget()->setAccessibleName(tr("Code page"));
 }
 
 // Automatic first, naming the code page it took for the form shown.
@@ -151,8 +151,7 @@ void frmTuner::fillCodePages()
 {
     const QSignalBlocker quiet(cboCodePage()->comboBox());
     cboCodePage()->Clear();
-    cboCodePage()->AddItem(QStringLiteral("Automatic (%1)")
-                               .arg(mFormShown ? mFormCodePage.name() : QStringLiteral("from the form's fonts")));
+    cboCodePage()->AddItem(tr("Automatic (%1)").arg(mFormShown ? mFormCodePage.name() : tr("from the form's fonts")));
     cboCodePage()->setItemData(0, host::CodePage::Auto);
     for (const int number : host::CodePage::numbers()) {
         cboCodePage()->AddItem(host::CodePage::fromNumber(number)->title());
@@ -181,9 +180,9 @@ void frmTuner::cboCodePage_Click()
 bool frmTuner::ChooseCodePage(int codePage)
 {
     if (mTuned) {
-        const int answer = host::MsgBox(
-            QStringLiteral("Reading the form again in another code page drops what Tune changed. Read it again?"),
-            host::vbmsg::YesNo + host::vbmsg::Question, QStringLiteral("Code page"));
+        const int answer
+            = host::MsgBox(tr("Reading the form again in another code page drops what Tune changed. Read it again?"),
+                           host::vbmsg::YesNo + host::vbmsg::Question, tr("Code page"));
         if (answer != host::vbmsg::Yes) {
             showCodePageChoice();
             return false;
@@ -302,14 +301,14 @@ void frmTuner::SaveFormAs(const QString& path)
     // writes: the copy would find the form in its place.
     const QString form = txtForm()->Text();
     if (form.size() >= 3 && host::TextFile::sameFile(path, companionOf(form))) {
-        WarnFailure(QStringLiteral("%1 is the companion of the current form; choose another name").arg(path));
+        WarnFailure(tr("%1 is the companion of the current form; choose another name").arg(path));
         return;
     }
     // Written from a text that lost bytes, the result would differ in
     // places no rewrite touched.
     if (mFormShown && !mFormExact) {
-        WarnFailure(QStringLiteral("%1 does not read back byte for byte in the %2 code page; choose another code "
-                                   "page to save it")
+        WarnFailure(tr("%1 does not read back byte for byte in the %2 code page; choose another code "
+                       "page to save it")
                         .arg(form, mFormCodePage.name()));
         return;
     }

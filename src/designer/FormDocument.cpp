@@ -16,6 +16,7 @@
 #include "host/values/StdPicture.h"
 #include "host/values/VbError.h"
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -49,13 +50,16 @@ FormDocument::FormDocument(QString path, int codePage) : mPath(std::move(path))
 {
     host::TextFile::Read file = host::TextFile::read(mPath, codePage);
     if (!file.ok())
-        throw host::VbError(host::vberr::FileNotFound, QStringLiteral("Cannot read %1: %2").arg(mPath, file.error));
+        throw host::VbError(host::vberr::FileNotFound,
+                            QCoreApplication::translate("FormDocument", "Cannot read %1: %2").arg(mPath, file.error));
     mText = std::move(file.text);
     mCodePage = file.codePage;
     if (!file.exact)
-        mReadOnly = QStringLiteral("%1 does not read back byte for byte in the %2 code page, so it is open "
-                                   "read-only: saving it would change bytes no edit touched")
-                        .arg(mPath, mCodePage.name());
+        mReadOnly
+            = QCoreApplication::translate("FormDocument",
+                                          "%1 does not read back byte for byte in the %2 code page, so it is open "
+                                          "read-only: saving it would change bytes no edit touched")
+                  .arg(mPath, mCodePage.name());
     readCompanion();
     // The reader names the line of what it refuses; the map is read after.
     read();
@@ -80,8 +84,9 @@ void FormDocument::readCompanion()
     mFrxUnreadable.clear();
     // A missing companion the form never refers to is simply made anew.
     if (!error.isEmpty() && (!absent || !FrxFile::nameIn(mText).isEmpty()))
-        mFrxUnreadable = QStringLiteral("its companion %1 cannot be read (%2); nothing written")
-                             .arg(path, absent ? QStringLiteral("it is missing") : error);
+        mFrxUnreadable
+            = QCoreApplication::translate("FormDocument", "its companion %1 cannot be read (%2); nothing written")
+                  .arg(path, absent ? QCoreApplication::translate("FormDocument", "it is missing") : error);
     mFrxOriginalSize = mFrx.size();
 }
 
@@ -152,9 +157,9 @@ host::Control* FormDocument::createOne(host::Container& into, const host::Defini
 {
     const QString cls = hostClass(def.className);
     if (cls.isEmpty())
-        throw host::VbError(
-            host::vberr::InvalidCall,
-            QStringLiteral("%1 is a %2, which the designer does not know").arg(def.name, def.className));
+        throw host::VbError(host::vberr::InvalidCall,
+                            QCoreApplication::translate("FormDocument", "%1 is a %2, which the designer does not know")
+                                .arg(def.name, def.className));
     host::Definition own = def;
     own.className = cls;
     own.children.clear();
@@ -189,15 +194,15 @@ host::Control* FormDocument::create(const QString& name, int index)
         for (int i : indexes)
             elements << QStringLiteral("%1(%2)").arg(name).arg(i);
         if (!elements.isEmpty())
-            throw host::VbError(
-                host::vberr::InvalidCall,
-                QStringLiteral("%1 is a control array; name one of %2").arg(name, elements.join(QLatin1String(", "))));
+            throw host::VbError(host::vberr::InvalidCall,
+                                QCoreApplication::translate("FormDocument", "%1 is a control array; name one of %2")
+                                    .arg(name, elements.join(QLatin1String(", "))));
     }
     const FormMap::Block* block = mMap.find(name, index);
     const host::Definition* def = block ? definitionOf(*block) : nullptr;
     if (!def)
         throw host::VbError(host::vberr::InvalidCall,
-                            QStringLiteral("The form has no control %1")
+                            QCoreApplication::translate("FormDocument", "The form has no control %1")
                                 .arg(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index)));
     host::FontRef ambient;
     ambientFontOf(mDefinition, *def, ambient);
@@ -446,7 +451,7 @@ QString FormDocument::save(const std::vector<host::UserControl*>& changed, const
     QString text = textWith(changed);
     const bool withFrx = elsewhere ? mFrx.size() > 0 : mFrx.size() != mFrxOriginalSize;
     if (elsewhere && withFrx && sameFile(frxPath, QFileInfo(mPath).dir().filePath(frxName())))
-        return QStringLiteral("%1 is the companion of %2").arg(frxPath, mPath);
+        return QCoreApplication::translate("FormDocument", "%1 is the companion of %2").arg(frxPath, mPath);
     if (elsewhere)
         text = withCompanionNamed(text, frxOut);
     QByteArray bytes;

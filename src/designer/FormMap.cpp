@@ -1,6 +1,7 @@
 #include "designer/FormMap.h"
 #include "host/forms/Definition.h"
 #include "host/values/VbError.h"
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace designer {
@@ -9,7 +10,7 @@ namespace {
 
 host::VbError layoutError(const QString& what)
 {
-    return host::VbError(host::vberr::InvalidCall, QStringLiteral("Form layout: %1").arg(what));
+    return host::VbError(host::vberr::InvalidCall, QCoreApplication::translate("FormMap", "Form layout: %1").arg(what));
 }
 
 // Walks the text one logical line at a time: a line break inside a quoted
@@ -72,7 +73,8 @@ int indexIn(const QString& text, const FormMap::Item& item)
 void readBlock(const QString& text, LineWalker& lines, FormMap::Block& block, int depth = 0)
 {
     if (depth > host::DefinitionReader::kMaxNesting)
-        throw layoutError(QStringLiteral("controls nested more than %1 deep").arg(host::DefinitionReader::kMaxNesting));
+        throw layoutError(QCoreApplication::translate("FormMap", "controls nested more than %1 deep")
+                              .arg(host::DefinitionReader::kMaxNesting));
     qsizetype start = 0, end = 0;
     QString line;
     while (lines.next(start, end, line)) {
@@ -102,7 +104,7 @@ void readBlock(const QString& text, LineWalker& lines, FormMap::Block& block, in
                     --depth;
             }
             if (depth > 0)
-                throw layoutError(QStringLiteral("missing EndProperty in %1").arg(block.name));
+                throw layoutError(QCoreApplication::translate("FormMap", "missing EndProperty in %1").arg(block.name));
             item.end = end;
             block.items.push_back(item);
         } else if (line.contains(u'=')) {
@@ -112,7 +114,7 @@ void readBlock(const QString& text, LineWalker& lines, FormMap::Block& block, in
             block.items.push_back(item);
         }
     }
-    throw layoutError(QStringLiteral("missing End of %1").arg(block.name));
+    throw layoutError(QCoreApplication::translate("FormMap", "missing End of %1").arg(block.name));
 }
 
 const FormMap::Block* findIn(const FormMap::Block& block, const QString& name, int index)
@@ -147,7 +149,7 @@ FormMap FormMap::of(const QString& text)
         readBlock(text, lines, map.root);
         return map;
     }
-    throw layoutError(QStringLiteral("no Begin block"));
+    throw layoutError(QCoreApplication::translate("FormMap", "no Begin block"));
 }
 
 const FormMap::Block* FormMap::find(const QString& name, int index) const

@@ -2,6 +2,7 @@
 #include "host/files/StagedFile.h"
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -74,7 +75,7 @@ QString FormPicture::writePng(QWidget& surface, const QString& path)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image(surface).save(&buffer, "PNG"))
-        return QStringLiteral("the picture could not be encoded");
+        return QCoreApplication::translate("FormPicture", "the picture could not be encoded");
     return host::StagedFile::write(path, bytes).commit();
 }
 
@@ -89,7 +90,7 @@ QString FormPicture::writePdf(QWidget& surface, const QString& path, const QPage
         pdf.setCreator(QStringLiteral("Quorvel"));
         pdf.setTitle(surface.windowTitle());
         if (!paint(surface, pdf))
-            return QStringLiteral("the page could not be drawn");
+            return QCoreApplication::translate("FormPicture", "the page could not be drawn");
     }
     return host::StagedFile::write(path, bytes).commit();
 }

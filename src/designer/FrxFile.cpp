@@ -2,6 +2,7 @@
 #include "host/files/CodePage.h"
 #include "host/files/SourceFile.h"
 #include "host/files/TextFile.h"
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -63,7 +64,7 @@ QString FrxFile::writeTo(const std::function<QString(const char* data, qsizetype
     for (qsizetype at = 0; at < size(); at += kBlock) {
         const QByteArray block = read(at, kBlock);
         if (block.size() != std::min(kBlock, size() - at))
-            return QStringLiteral("the companion changed while it was open");
+            return QCoreApplication::translate("FrxFile", "the companion changed while it was open");
         if (QString failure = put(block.constData(), block.size()); !failure.isEmpty())
             return failure;
     }
@@ -103,7 +104,7 @@ qsizetype FrxFile::appendText(const QString& text)
     const qsizetype at = size();
     const host::CodePage::Encoded encoded = mCodePage.encode(text);
     if (!encoded.ok() && mRefused.isEmpty())
-        mRefused = QStringLiteral("The text holds %1, which the %2 code page cannot store")
+        mRefused = QCoreApplication::translate("FrxFile", "The text holds %1, which the %2 code page cannot store")
                        .arg(host::CodePage::describe(text, encoded.firstBad), mCodePage.name());
     mAppended += u32(quint32(encoded.bytes.size())) + encoded.bytes;
     return at;

@@ -5,6 +5,7 @@
 #include "host/files/CodePage.h"
 #include "host/files/LargePages.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -73,8 +74,10 @@ ListTooLarge::ListTooLarge(qsizetype characters)
 
 QString ListTooLarge::message() const
 {
-    return QStringLiteral("The form's declarations cannot be listed: its lines hold so many \"Begin\" that "
-                          "they would take %1 MB")
+    return QCoreApplication::translate(
+               "FormText",
+               "The form's declarations cannot be listed: its lines hold so many \"Begin\" that "
+               "they would take %1 MB")
         .arg(double(mCharacters) * sizeof(QChar) / (1 << 20), 0, 'f', 0);
 }
 

@@ -1,6 +1,7 @@
 #include "formtext/TickChoice.h"
 
 #include "host/files/CodePage.h"
+#include <QCoreApplication>
 
 namespace formtext {
 
@@ -23,9 +24,11 @@ QString TickChoice::apply(const FormEntries& entries, std::vector<bool>& ticked,
             bool number = false;
             const qlonglong n = part.trimmed().toLongLong(&number);
             if (!number || n < 1)
-                return QStringLiteral("--tick %1: '%2' is no entry number (entries count from 1)").arg(value, part);
+                return QCoreApplication::translate("TickChoice",
+                                                   "--tick %1: '%2' is no entry number (entries count from 1)")
+                    .arg(value, part);
             if (n > count)
-                return QStringLiteral("--tick %1: %2 lists %3 entries, there is no entry %4")
+                return QCoreApplication::translate("TickChoice", "--tick %1: %2 lists %3 entries, there is no entry %4")
                     .arg(value, file)
                     .arg(count)
                     .arg(n);

@@ -2,6 +2,7 @@
 #include "host/forms/Form.h"
 #include "host/forms/PropertyPage.h"
 #include "host/values/VbError.h"
+#include <QCoreApplication>
 
 namespace pages {
 
@@ -11,7 +12,8 @@ T* part(const host::Form& page, const char* name)
 {
     auto* found = page.controlAs<T>(QString::fromLatin1(name));
     if (!found)
-        throw host::VbError(host::vberr::InvalidCall, QStringLiteral("The page lacks its part %1").arg(name));
+        throw host::VbError(host::vberr::InvalidCall,
+                            QCoreApplication::translate("PageParts", "The page lacks its part %1").arg(name));
     return found;
 }
 
@@ -26,7 +28,8 @@ void marksChanged(host::PropertyPage& page, T* control, Signal signal)
 inline host::Dispatch& firstSelected(const host::PropertyPage& page)
 {
     if (page.SelectedControls().empty() || !page.SelectedControls().front())
-        throw host::VbError(host::vberr::InvalidCall, QStringLiteral("No control is selected"));
+        throw host::VbError(host::vberr::InvalidCall,
+                            QCoreApplication::translate("PageParts", "No control is selected"));
     return *page.SelectedControls().front();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/CommDlgCheck.h"
 #include <QBoxLayout>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace platform {
@@ -64,7 +65,8 @@ void CommDlgColorDialog::foldCustomPart(QColorDialog& dialog) const
     QBoxLayout* column = layoutHolding(dialog.layout(), add);
     if (part.size() < 4 || !column)
         return; // a dialog laid out otherwise keeps its custom part open
-    auto* define = new QPushButton(QStringLiteral("&Define Custom Colors >>"), &dialog);
+    auto* define
+        = new QPushButton(QCoreApplication::translate("CommDlgColorDialog", "&Define Custom Colors >>"), &dialog);
     define->setObjectName(kDefineButtonName);
     column->insertWidget(column->indexOf(add), define);
     define->setEnabled(!(mCc.Flags & CC_PREVENTFULLOPEN));
@@ -90,7 +92,7 @@ std::int32_t CommDlgColorDialog::run(std::uint32_t& error)
 
     QColorDialog dialog(windowOf(mCc.hwndOwner));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(QStringLiteral("Color"));
+    dialog.setWindowTitle(QCoreApplication::translate("CommDlgColorDialog", "Color"));
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     for (int i = 0; i < kCustomColors; ++i)
         QColorDialog::setCustomColor(i, qcolorOf(mCc.lpCustColors[i]));

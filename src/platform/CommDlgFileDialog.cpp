@@ -2,6 +2,7 @@
 #include "platform/CommDlgAnsi.h"
 #include "platform/CommDlgCheck.h"
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -145,8 +146,8 @@ void CommDlgFileDialog::configure(QFileDialog& dialog, const QStringList& filter
     }
     const QString title = textOf(mOfn.lpstrTitle);
     dialog.setWindowTitle(!title.isEmpty()          ? title
-                              : mKind == Kind::Save ? QStringLiteral("Save As")
-                                                    : QStringLiteral("Open"));
+                              : mKind == Kind::Save ? QCoreApplication::translate("CommDlgFileDialog", "Save As")
+                                                    : QCoreApplication::translate("CommDlgFileDialog", "Open"));
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         const bool known = mOfn.nFilterIndex >= 1 && mOfn.nFilterIndex <= filters.size();
@@ -168,7 +169,7 @@ QCheckBox* CommDlgFileDialog::addReadOnlyBox(QFileDialog& dialog) const
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if ((mOfn.Flags & OFN_HIDEREADONLY) || !grid)
         return nullptr;
-    auto* box = new QCheckBox(QStringLiteral("Open as &read-only"), &dialog);
+    auto* box = new QCheckBox(QCoreApplication::translate("CommDlgFileDialog", "Open as &read-only"), &dialog);
     box->setObjectName(kReadOnlyBoxName);
     box->setChecked(mOfn.Flags & OFN_READONLY);
     grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());

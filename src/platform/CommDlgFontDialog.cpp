@@ -5,6 +5,7 @@
 #include "platform/DeviceContext.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -143,11 +144,11 @@ QComboBox* CommDlgFontDialog::addColorChoice(QFontDialog& dialog) const
     if (at < 0) {
         QPixmap swatch(16, 12);
         swatch.fill(qcolorOf(mCf.rgbColors));
-        colors->addItem(QIcon(swatch), QStringLiteral("Custom"), mCf.rgbColors);
+        colors->addItem(QIcon(swatch), QCoreApplication::translate("CommDlgFontDialog", "Custom"), mCf.rgbColors);
         at = colors->count() - 1;
     }
     colors->setCurrentIndex(at);
-    auto* label = new QLabel(QStringLiteral("&Color:"), effects);
+    auto* label = new QLabel(QCoreApplication::translate("CommDlgFontDialog", "&Color:"), effects);
     label->setBuddy(colors);
     if (auto* layout = effects->layout()) {
         layout->addWidget(label);
@@ -219,7 +220,7 @@ std::int32_t CommDlgFontDialog::run(std::uint32_t& error)
         return 0;
     QFontDialog dialog(windowOf(mCf.hwndOwner));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(QStringLiteral("Font"));
+    dialog.setWindowTitle(QCoreApplication::translate("CommDlgFontDialog", "Font"));
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     const bool printerFonts = (mCf.Flags & CF_PRINTERFONTS) || printerOfDC(mCf.hDC);
     if (printerFonts || (mCf.Flags & CF_SCALABLEONLY))
@@ -239,9 +240,10 @@ std::int32_t CommDlgFontDialog::run(std::uint32_t& error)
             store(chosen, shown, colors);
             return 1;
         }
-        QMessageBox::warning(
-            &dialog, QStringLiteral("Font"),
-            QStringLiteral("Size must be between %1 and %2 points.").arg(min).arg(max > 0 ? max : 999));
+        QMessageBox::warning(&dialog, QCoreApplication::translate("CommDlgFontDialog", "Font"),
+                             QCoreApplication::translate("CommDlgFontDialog", "Size must be between %1 and %2 points.")
+                                 .arg(min)
+                                 .arg(max > 0 ? max : 999));
     }
     return 0;
 }

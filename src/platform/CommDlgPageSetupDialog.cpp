@@ -3,6 +3,7 @@
 #include "platform/CommDlgCheck.h"
 #include "platform/PrinterSettings.h"
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
@@ -101,7 +102,7 @@ void CommDlgPageSetupDialog::startFrom(QPrinter& printer) const
 void CommDlgPageSetupDialog::configure(QPageSetupDialog& dialog, std::shared_ptr<QPrinter>& printer) const
 {
     const std::int32_t flags = mPsd.Flags;
-    dialog.setWindowTitle(QStringLiteral("Page Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("CommDlgPageSetupDialog", "Page Setup"));
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     if (auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo")))
         units->setEnabled(false);
@@ -123,14 +124,17 @@ void CommDlgPageSetupDialog::configure(QPageSetupDialog& dialog, std::shared_ptr
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     if (!buttons)
         return;
-    QPushButton* choose = buttons->addButton(QStringLiteral("&Printer..."), QDialogButtonBox::ActionRole);
+    QPushButton* choose = buttons->addButton(QCoreApplication::translate("CommDlgPageSetupDialog", "&Printer..."),
+                                             QDialogButtonBox::ActionRole);
     choose->setObjectName(kPrinterButtonName);
     choose->setEnabled(!(flags & PSD_DISABLEPRINTER));
     QObject::connect(choose, &QPushButton::clicked, &dialog, [&dialog, &printer] {
         const QStringList names = printerChoices();
         bool ok = false;
-        const QString name = QInputDialog::getItem(&dialog, QStringLiteral("Printer"), QStringLiteral("&Name:"), names,
-                                                   int(names.indexOf(printerNameOf(*printer))), false, &ok);
+        const QString name
+            = QInputDialog::getItem(&dialog, QCoreApplication::translate("CommDlgPageSetupDialog", "Printer"),
+                                    QCoreApplication::translate("CommDlgPageSetupDialog", "&Name:"), names,
+                                    int(names.indexOf(printerNameOf(*printer))), false, &ok);
         if (!ok || name == printerNameOf(*printer))
             return;
         auto next = printerNamed(name);

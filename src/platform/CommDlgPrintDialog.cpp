@@ -6,6 +6,7 @@
 #include "platform/PrinterSettings.h"
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -110,7 +111,7 @@ QCheckBox* CommDlgPrintDialog::addPrintToFile(QPrintDialog& dialog) const
     auto* box = qobject_cast<QBoxLayout*>(dialog.layout());
     if (!box || (mPd.Flags & PD_HIDEPRINTTOFILE))
         return nullptr;
-    auto* toFile = new QCheckBox(QStringLiteral("Print to fi&le"), &dialog);
+    auto* toFile = new QCheckBox(QCoreApplication::translate("CommDlgPrintDialog", "Print to fi&le"), &dialog);
     toFile->setObjectName(kPrintToFileName);
     toFile->setChecked(mPd.Flags & PD_PRINTTOFILE);
     toFile->setEnabled(!(mPd.Flags & PD_DISABLEPRINTTOFILE));

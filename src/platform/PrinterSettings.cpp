@@ -2,6 +2,7 @@
 #include "platform/CommDlgAnsi.h"
 #include "platform/GlobalMemory.h"
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPageSize>
 #include <QPrinter>
@@ -132,7 +133,9 @@ void addNoPrinterNote(QWidget& dialog)
     if (!box || printersInstalled())
         return;
     auto* note
-        = new QLabel(QStringLiteral("No printer is installed: the document can be printed to a PDF file."), &dialog);
+        = new QLabel(QCoreApplication::translate("PrinterSettings",
+                                                 "No printer is installed: the document can be printed to a PDF file."),
+                     &dialog);
     note->setObjectName(QStringLiteral("lblNoPrinter"));
     note->setWordWrap(true);
     box->insertWidget(box->count() - 1, note);
