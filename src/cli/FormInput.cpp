@@ -1,7 +1,7 @@
 #include "cli/FormInput.h"
 #include "cli/CommandOptions.h"
-#include "cli/Texts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace cli {
@@ -20,15 +20,16 @@ host::TextFile::Status ReadForm(const QString& file, QByteArray& bytes)
         return {input.errorString()};
     if (bytes.size() > host::TextFile::MaxBytes) {
         bytes.clear();
-        return {Texts::tr("File too large: more than the %1 MB a form can plausibly hold")
-                    .arg(host::TextFile::MaxBytes >> 20)};
+        return {
+            QCoreApplication::translate("CommandLine", "File too large: more than the %1 MB a form can plausibly hold")
+                .arg(host::TextFile::MaxBytes >> 20)};
     }
     return {};
 }
 
 QString FormName(const QString& file)
 {
-    return CommandOptions::isStream(file) ? Texts::tr("standard input") : file;
+    return CommandOptions::isStream(file) ? QCoreApplication::translate("CommandLine", "standard input") : file;
 }
 
 } // namespace cli
