@@ -169,12 +169,14 @@ DesignerWindow::~DesignerWindow()
         delete scroll->takeWidget();
 }
 
-std::vector<host::UserControl*> DesignerWindow::changedControls() const
+std::vector<host::Control*> DesignerWindow::changedControls() const
 {
-    std::vector<host::UserControl*> out;
-    for (host::Control* control : mDocument->created())
-        if (auto* uc = dynamic_cast<host::UserControl*>(control); uc && !uc->changedProperties().isEmpty())
-            out.push_back(uc);
+    std::vector<host::Control*> out;
+    for (host::Control* control : mDocument->created()) {
+        auto* own = dynamic_cast<host::UserControl*>(control);
+        if (own ? !own->changedProperties().isEmpty() : !control->changedExtender().isEmpty())
+            out.push_back(control);
+    }
     return out;
 }
 
@@ -198,14 +200,17 @@ void DesignerWindow::selectionChanged()
 
 bool DesignerWindow::Save()
 {
-    const std::vector<host::UserControl*> changed = changedControls();
+    const std::vector<host::Control*> changed = changedControls();
     const QString error = mDocument->save(changed, mDocument->path());
     if (!error.isEmpty()) {
         host::MsgBox(tr("Cannot save %1:\n\n%2").arg(mDocument->path(), error), host::vbmsg::Exclamation, tr("Error!"));
         return false;
     }
-    for (host::UserControl* control : changed)
-        control->clearChanged();
+    for (host::Control* control : changed) {
+        control->clearChangedExtender();
+        if (auto* own = dynamic_cast<host::UserControl*>(control))
+            own->clearChanged();
+    }
     updateTitle();
     return true;
 }

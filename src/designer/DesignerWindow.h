@@ -9,6 +9,7 @@ class QLabel;
 class QMenu;
 
 namespace host {
+class Control;
 class UserControl;
 } // namespace host
 
@@ -56,7 +57,7 @@ private:
     void open(const QString& path, int codePage);
     QMenu* codePageMenu();
     void showCodePage();
-    std::vector<host::UserControl*> changedControls() const;
+    std::vector<host::Control*> changedControls() const;
     void updateTitle();
     void selectionChanged();
 

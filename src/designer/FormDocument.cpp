@@ -293,12 +293,25 @@ QString FormDocument::entryText(const QString& key, const host::Variant& value, 
     return host::DefinitionWriter::writeEntry(key, value, indent);
 }
 
-void FormDocument::editsFor(const host::UserControl& control, std::vector<Edit>& edits)
+void FormDocument::editsFor(const host::Control& control, std::vector<Edit>& edits)
 {
     const auto it = std::find_if(mCreated.begin(), mCreated.end(), [&](const auto& c) { return c.first == &control; });
     if (it == mCreated.end() || !it->second)
         return;
     const FormMap::Block& block = *it->second;
+    const QString pad = !block.items.empty() ? leadingBlanks(mText, block.items.front().start)
+                                             : leadingBlanks(mText, block.itemsEnd) + QStringLiteral("   ");
+    if (const auto* own = dynamic_cast<const host::UserControl*>(&control)) {
+        ownEditsFor(*own, block, pad, edits);
+        extenderEditsFor(control, own->changedProperties(), own->propertyTable(), block, pad, edits);
+    } else {
+        extenderEditsFor(control, control.changedExtender(), nullptr, block, pad, edits);
+    }
+}
+
+void FormDocument::ownEditsFor(const host::UserControl& control, const FormMap::Block& block, const QString& pad,
+                               std::vector<Edit>& edits)
+{
     const host::Definition* def = definitionOf(block);
     const host::PropertyTableBase* table = control.propertyTable();
 
@@ -306,8 +319,6 @@ void FormDocument::editsFor(const host::UserControl& control, std::vector<Edit>&
     for (const auto& item : block.items)
         if (table && table->hasEntry(item.key))
             old.push_back(&item);
-    const QString pad = !block.items.empty() ? leadingBlanks(mText, block.items.front().start)
-                                             : leadingBlanks(mText, block.itemsEnd) + QStringLiteral("   ");
 
     host::PropertyBag bag;
     control.WriteProperties(bag);
@@ -337,20 +348,19 @@ void FormDocument::editsFor(const host::UserControl& control, std::vector<Edit>&
         for (std::size_t i = 1; i < old.size(); ++i)
             edits.push_back({old[i]->start, old[i]->end, QString()});
     }
-    extenderEditsFor(control, block, pad, edits);
 }
 
 // The extender's entries (place, size, visibility, tab order ...) that an edit
 // changed: an entry the file holds keeps its line and only its value changes;
 // a new one goes where the file's own order puts it, among the extender's
 // entries by name ahead of the control's own; one back at its default goes.
-void FormDocument::extenderEditsFor(const host::UserControl& control, const FormMap::Block& block, const QString& pad,
-                                    std::vector<Edit>& edits)
+void FormDocument::extenderEditsFor(const host::Control& control, const QStringList& keys,
+                                    const host::PropertyTableBase* table, const FormMap::Block& block,
+                                    const QString& pad, std::vector<Edit>& edits)
 {
     const host::Definition* def = definitionOf(block);
-    const host::PropertyTableBase* table = control.propertyTable();
     std::map<qsizetype, QStringList> added;
-    for (const QString& key : control.changedProperties()) {
+    for (const QString& key : keys) {
         if (!host::Control::isExtenderKey(key) || (table && table->hasEntry(key)))
             continue;
         const host::Variant value = control.lateGet(key);
@@ -421,10 +431,10 @@ qsizetype FormDocument::extenderPlace(const FormMap::Block& block, const QString
     return block.itemsEnd;
 }
 
-QString FormDocument::textWith(const std::vector<host::UserControl*>& changed)
+QString FormDocument::textWith(const std::vector<host::Control*>& changed)
 {
     std::vector<Edit> edits;
-    for (const host::UserControl* control : changed)
+    for (const host::Control* control : changed)
         editsFor(*control, edits);
     // From the end backwards; where a replacement and an insertion start
     // at the same place, the replacement goes first so that the insertion
@@ -438,7 +448,7 @@ QString FormDocument::textWith(const std::vector<host::UserControl*>& changed)
     return text;
 }
 
-QString FormDocument::save(const std::vector<host::UserControl*>& changed, const QString& to)
+QString FormDocument::save(const std::vector<host::Control*>& changed, const QString& to)
 {
     if (!mReadOnly.isEmpty())
         return mReadOnly;

@@ -57,9 +57,11 @@ public:
     std::vector<host::Control*> created() const;
 
     // The file's text with the entry lines of each given control (created
-    // by create()) replaced by what it writes now. A changed string holding
-    // a line break and a changed picture go into the companion.
-    QString textWith(const std::vector<host::UserControl*>& changed);
+    // by create()) replaced by what it writes now: all of them for the
+    // program's own controls, the extender's that were set (place, size,
+    // visibility ...) for every other. A changed string holding a line break
+    // and a changed picture go into the companion.
+    QString textWith(const std::vector<host::Control*>& changed);
 
     // Writes textWith(changed) over `to` (and the companion beside it when
     // it grew); both writes replace their files only when complete. Saved
@@ -67,7 +69,7 @@ public:
     // of this one with what grew, and its references name that; the
     // document is then that file. Returns the system's description of a
     // failure, empty on success.
-    QString save(const std::vector<host::UserControl*>& changed, const QString& to);
+    QString save(const std::vector<host::Control*>& changed, const QString& to);
 
 private:
     struct Edit {
@@ -79,9 +81,11 @@ private:
     void readCompanion();
     void createIn(host::Container& into, const host::Definition& def, const FormMap::Block& block);
     host::Control* createOne(host::Container& into, const host::Definition& def);
-    void editsFor(const host::UserControl& control, std::vector<Edit>& edits);
-    void extenderEditsFor(const host::UserControl& control, const FormMap::Block& block, const QString& pad,
-                          std::vector<Edit>& edits);
+    void editsFor(const host::Control& control, std::vector<Edit>& edits);
+    void ownEditsFor(const host::UserControl& control, const FormMap::Block& block, const QString& pad,
+                     std::vector<Edit>& edits);
+    void extenderEditsFor(const host::Control& control, const QStringList& keys, const host::PropertyTableBase* own,
+                          const FormMap::Block& block, const QString& pad, std::vector<Edit>& edits);
     static bool isExtenderDefault(const QString& key, const host::Variant& value);
     static const FormMap::Item* itemOf(const FormMap::Block& block, const QString& key);
     QString revalued(const FormMap::Item& item, const QString& valueText) const;

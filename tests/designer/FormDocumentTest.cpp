@@ -96,7 +96,7 @@ TEST_F(Designing, UnchangedControlsWriteTheirFilesBackByteForByte)
         // default: rewriting its controls unchanged changes nothing either.
         if (file == path("designed.frm")) {
             EXPECT_EQ(own.size(), 3u);
-            EXPECT_EQ(doc.textWith(own), doc.text());
+            EXPECT_EQ(doc.textWith({own.begin(), own.end()}), doc.text());
         }
         EXPECT_EQ(doc.text(), host::TextFile::read(file, doc.codePage().number()).text);
     }
@@ -233,6 +233,48 @@ TEST_F(Designing, EveryCorpusFormSavedUnchangedIsTheSameFile)
         EXPECT_EQ(doc.save({}, copy), "");
         EXPECT_EQ(testfiles::contentOf(copy), testfiles::contentOf(corpus.filePath(name)));
     }
+}
+
+// Any control, built in or not, moved on a real form: only its Left line
+// changes, and saving writes exactly that.
+TEST_F(Designing, AMovedControlOfACorpusFormChangesOnlyItsPlace)
+{
+    QUORVEL_REQUIRE_CORPUS(corpus);
+    int moved = 0;
+    for (const QString& name : corpus.entryList({"*.frm"}, QDir::Files)) {
+        SCOPED_TRACE(name.toStdString());
+        const QString copy = path(name);
+        ASSERT_TRUE(QFile::copy(corpus.filePath(name), copy));
+        FormDocument doc(copy);
+        doc.createAll();
+        const std::vector<host::Control*> created = doc.created();
+        const auto placed = std::find_if(created.begin(), created.end(), [](const host::Control* c) {
+            return !dynamic_cast<const host::UserControl*>(c) && c->Left() > 0;
+        });
+        if (placed == created.end())
+            continue;
+        host::Control* control = *placed;
+        EXPECT_TRUE(control->changedExtender().isEmpty()) << "a control read from its file counts as changed";
+        const double left = control->Left();
+        control->lateSet("Left", left + 120);
+        const QString before = doc.text();
+        const QString after = doc.textWith({control});
+        // One line differs, and it is this control's Left.
+        const QStringList a = before.split(QStringLiteral("\r\n"));
+        const QStringList b = after.split(QStringLiteral("\r\n"));
+        ASSERT_EQ(a.size(), b.size());
+        QStringList changed;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                changed << a[i] + QStringLiteral(" -> ") + b[i];
+        ASSERT_EQ(changed.size(), 1) << changed.join(u'\n').toStdString();
+        EXPECT_TRUE(changed[0].trimmed().startsWith(QLatin1String("Left"))) << changed[0].toStdString();
+        EXPECT_TRUE(changed[0].endsWith(QString::number(left + 120))) << changed[0].toStdString();
+        ASSERT_EQ(doc.save({control}, copy), "");
+        EXPECT_EQ(host::TextFile::read(copy, doc.codePage().number()).text, after);
+        ++moved;
+    }
+    EXPECT_GT(moved, 10);
 }
 
 TEST_F(Designing, RefusesWhatItCannotCreate)

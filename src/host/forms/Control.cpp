@@ -274,8 +274,11 @@ const PropertyTableBase* Control::extenderTable()
     const auto row = [](const char* name, R::Getter get, R::Setter set) {
         return R{name, {}, std::move(get), [name, set = std::move(set)](Control& c, const Variant& v) {
                      set(c, v);
-                     if (!c.mApplyingEntries)
-                         c.extenderChanged(QString::fromLatin1(name));
+                     if (c.mApplyingEntries)
+                         return;
+                     if (const QString entry = QString::fromLatin1(name); !c.mExtenderChanged.contains(entry))
+                         c.mExtenderChanged << entry;
+                     c.extenderChanged(QString::fromLatin1(name));
                  }};
     };
     static const PropertyTable<Control> table{

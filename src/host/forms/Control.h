@@ -85,6 +85,11 @@ public:
     static bool isExtenderKey(const QString& key);
     void applyExtender(const PropertyBag& entries);
 
+    // The extender entries set by name (the designer's list, a property
+    // command) since the control was made or its edits were saved.
+    const QStringList& changedExtender() const { return mExtenderChanged; }
+    void clearChangedExtender() { mExtenderChanged.clear(); }
+
     static Control* fromWidget(const QWidget* widget);
     static const PropertyTableBase* extenderTable();
     const PropertyTableBase* propertyTable() const override { return extenderTable(); }
@@ -118,6 +123,7 @@ private:
     int mAlign = 0;
     int mTabIndex = 0;
     bool mTabStop = true;
+    QStringList mExtenderChanged;
     bool mApplyingEntries = false;
     QString mTag;
     QString mToolTip;
