@@ -10,6 +10,7 @@
 #include "host/intrinsic/TextBox.h"
 #include "platform/Seam.h"
 #include "support/Files.h"
+#include "support/PropertyRows.h"
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -51,14 +52,7 @@ protected:
                 return action;
         return nullptr;
     }
-    static int rowOf(const DesignerWindow& w, const QString& property)
-    {
-        QTableWidget* table = w.properties().table();
-        for (int row = 0; row < table->rowCount(); ++row)
-            if (table->item(row, 0)->text() == property)
-                return row;
-        return -1;
-    }
+    static int rowOf(const DesignerWindow& w, const QString& property) { return testdesigner::rowOf(w, property); }
 
     QTemporaryDir dir;
     ScriptedMessageBoxes boxes;

@@ -12,6 +12,7 @@
 #include "host/forms/Form.h"
 #include "platform/Seam.h"
 #include "support/Files.h"
+#include "support/PropertyRows.h"
 #include <QDir>
 #include <QPaintEvent>
 #include <QTableWidget>
@@ -40,14 +41,7 @@ protected:
     {
         return c->widget()->mapTo(&w.document().form(), c->widget()->rect().center());
     }
-    static int rowOf(const DesignerWindow& w, const QString& property)
-    {
-        QTableWidget* table = w.properties().table();
-        for (int row = 0; row < table->rowCount(); ++row)
-            if (table->item(row, 0)->text() == property)
-                return row;
-        return -1;
-    }
+    static int rowOf(const DesignerWindow& w, const QString& property) { return testdesigner::rowOf(w, property); }
 
     QTemporaryDir dir;
     ScriptedMessageBoxes boxes;

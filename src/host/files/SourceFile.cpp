@@ -18,6 +18,17 @@ QString systemMessage(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+// One read at offset (from the file's position when negative), again when a
+// signal cut it short: the bytes read, 0 at the end, -1 with errno set.
+ssize_t readOnce(int fd, char* data, qint64 size, qint64 offset)
+{
+    for (;;) {
+        const ssize_t n = offset < 0 ? ::read(fd, data, size_t(size)) : ::pread(fd, data, size_t(size), off_t(offset));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
 } // namespace
 
 SourceFile::SourceFile(const QString& path)
@@ -49,9 +60,7 @@ QString SourceFile::read(QByteArray& into, qint64 size)
     while (got < size) {
         if (got == into.size())
             into.resize(std::min<qint64>(size, into.size() * 2));
-        const ssize_t n = ::read(mFd, into.data() + got, size_t(into.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = readOnce(mFd, into.data() + got, into.size() - got, -1);
         if (n < 0)
             return systemMessage(errno);
         if (n == 0)
@@ -67,9 +76,7 @@ QString SourceFile::readAt(qint64 offset, qint64 size, QByteArray& into) const
     into.resize(std::min<qint64>(size, std::max<qint64>(mInfo.st_size - offset, 0)));
     qint64 got = 0;
     while (got < into.size()) {
-        const ssize_t n = ::pread(mFd, into.data() + got, size_t(into.size() - got), off_t(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = readOnce(mFd, into.data() + got, into.size() - got, offset + got);
         if (n < 0)
             return systemMessage(errno);
         if (n == 0)
