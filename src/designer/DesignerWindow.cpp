@@ -4,6 +4,7 @@
 #include "designer/FormPrinter.h"
 #include "designer/PropertiesList.h"
 #include "designer/SelectionOverlay.h"
+#include "designer/TextChange.h"
 #include "host/forms/Form.h"
 #include "host/forms/UserControl.h"
 #include "host/services/MessageBoxes.h"
@@ -17,7 +18,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QUndoStack>
+#include <algorithm>
 
 namespace designer {
 
@@ -39,7 +43,16 @@ DesignerWindow::DesignerWindow(const QString& path, int codePage, QWidget* paren
     file->addAction(tr("&Print..."), QKeySequence::Print, this, &DesignerWindow::Print);
     file->addSeparator();
     file->addAction(tr("&Close"), QKeySequence::Close, this, &QWidget::close);
+    mUndo = new QUndoStack(this);
+    connect(mUndo, &QUndoStack::cleanChanged, this, &DesignerWindow::updateTitle);
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = mUndo->createUndoAction(this, tr("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    edit->addAction(undo);
+    QAction* redo = mUndo->createRedoAction(this, tr("&Redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addAction(redo);
+    edit->addSeparator();
     edit->addAction(tr("&Properties..."), QKeySequence(Qt::SHIFT | Qt::Key_F4), this,
                     &DesignerWindow::OpenPropertySheet);
 
@@ -49,7 +62,7 @@ DesignerWindow::DesignerWindow(const QString& path, int codePage, QWidget* paren
         for (host::Control* control : mOverlay->selection())
             if (QWidget* w = control->widget())
                 w->show();
-        updateTitle();
+        commitEdit(tr("Property Change"), mOverlay->selection());
     });
 
     mReadOnlyShown = new QLabel(this);
@@ -97,7 +110,16 @@ void DesignerWindow::open(const QString& path, int codePage)
         delete scroll->takeWidget();
     mDocument = std::move(document);
     mCodePageChoice = codePage;
+    mUndo->clear();
+    layOut();
+    showCodePage();
+    updateTitle();
+}
 
+// The frame, the glass and the selection around the document's form as it
+// stands now.
+void DesignerWindow::layOut()
+{
     host::Form& form = mDocument->form();
     auto* scroll = new QScrollArea(this);
     scroll->setBackgroundRole(QPalette::Dark);
@@ -120,7 +142,83 @@ void DesignerWindow::open(const QString& path, int codePage)
     form.show();
     mOverlay->raise();
     mOverlay->setFocus();
-    showCodePage();
+}
+
+void DesignerWindow::showText(const QString& text)
+{
+    const QStringList selected = selectedNames();
+    auto* scroll = qobject_cast<QScrollArea*>(centralWidget());
+    const QPoint scrolled(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
+    mProperties->showControl(nullptr);
+    // The form belongs to the document: its frame lets go of it.
+    delete scroll->takeWidget();
+    try {
+        mDocument->setText(text);
+    } catch (...) {
+        layOut();
+        throw;
+    }
+    layOut();
+    selectNamed(selected);
+    scroll = qobject_cast<QScrollArea*>(centralWidget());
+    scroll->horizontalScrollBar()->setValue(scrolled.x());
+    scroll->verticalScrollBar()->setValue(scrolled.y());
+}
+
+namespace {
+
+QString nameOf(const host::Control& control)
+{
+    return control.Index() < 0 ? control.Name() : QStringLiteral("%1(%2)").arg(control.Name()).arg(control.Index());
+}
+
+} // namespace
+
+QStringList DesignerWindow::selectedNames() const
+{
+    QStringList names;
+    for (const host::Control* control : mOverlay->selection())
+        names << nameOf(*control);
+    return names;
+}
+
+void DesignerWindow::selectNamed(const QStringList& names)
+{
+    std::vector<host::Control*> found;
+    const std::vector<host::Control*> all = mDocument->created();
+    for (const QString& name : names) {
+        const auto it = std::find_if(all.begin(), all.end(), [&](const host::Control* control) {
+            return nameOf(*control).compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (it != all.end())
+            found.push_back(*it);
+    }
+    mOverlay->select(std::move(found));
+}
+
+void DesignerWindow::commitEdit(const QString& label, const std::vector<host::Control*>& controls)
+{
+    const QString before = mDocument->text();
+    if (!mDocument->commit(controls))
+        return;
+    pushStep(label, before);
+}
+
+void DesignerWindow::applyText(const QString& label, const QString& text, const QStringList& select)
+{
+    const QString before = mDocument->text();
+    if (text == before)
+        return;
+    showText(text);
+    selectNamed(select);
+    pushStep(label, before);
+}
+
+void DesignerWindow::pushStep(const QString& label, const QString& before)
+{
+    mUndo->push(new TextChange(
+        label, before, mDocument->text(), [this] { return mDocument->text(); },
+        [this](const QString& text) { showText(text); }));
     updateTitle();
 }
 
@@ -169,20 +267,9 @@ DesignerWindow::~DesignerWindow()
         delete scroll->takeWidget();
 }
 
-std::vector<host::Control*> DesignerWindow::changedControls() const
-{
-    std::vector<host::Control*> out;
-    for (host::Control* control : mDocument->created()) {
-        auto* own = dynamic_cast<host::UserControl*>(control);
-        if (own ? !own->changedProperties().isEmpty() : !control->changedExtender().isEmpty())
-            out.push_back(control);
-    }
-    return out;
-}
-
 bool DesignerWindow::isModified() const
 {
-    return !changedControls().empty();
+    return !mUndo->isClean();
 }
 
 void DesignerWindow::updateTitle()
@@ -200,17 +287,12 @@ void DesignerWindow::selectionChanged()
 
 bool DesignerWindow::Save()
 {
-    const std::vector<host::Control*> changed = changedControls();
-    const QString error = mDocument->save(changed, mDocument->path());
+    const QString error = mDocument->save({}, mDocument->path());
     if (!error.isEmpty()) {
         host::MsgBox(tr("Cannot save %1:\n\n%2").arg(mDocument->path(), error), host::vbmsg::Exclamation, tr("Error!"));
         return false;
     }
-    for (host::Control* control : changed) {
-        control->clearChangedExtender();
-        if (auto* own = dynamic_cast<host::UserControl*>(control))
-            own->clearChanged();
-    }
+    mUndo->setClean();
     updateTitle();
     return true;
 }
@@ -224,8 +306,8 @@ void DesignerWindow::OpenPropertySheet()
     pages::PropertySheet sheet({selection.begin(), selection.end()}, first->propertyPages(), this);
     sheet.setWindowTitle(tr("%1 Properties").arg(first->Name()));
     connect(&sheet, &pages::PropertySheet::applied, this, [this] {
+        commitEdit(tr("Property Change"), mOverlay->selection());
         mProperties->refresh();
-        updateTitle();
     });
     sheet.exec();
 }

@@ -7,6 +7,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QUndoStack;
 
 namespace host {
 class Control;
@@ -38,6 +39,16 @@ public:
     SelectionOverlay& overlay() const { return *mOverlay; }
     PropertiesList& properties() const { return *mProperties; }
 
+    // Every edit goes through one of these two, so that it can be undone.
+    // An edit made on the surface (controls moved, a property set): what the
+    // controls hold now is written into the form's text as one step.
+    void commitEdit(const QString& label, const std::vector<host::Control*>& controls);
+    // An edit of the text itself (controls added, removed, pasted): one step,
+    // after which the form is laid out anew from the text and the controls
+    // named in `select` ("Name" or "Name(Index)") are selected.
+    void applyText(const QString& label, const QString& text, const QStringList& select = {});
+    QUndoStack& undoStack() const { return *mUndo; }
+
     bool isModified() const;
     bool Save();
     void OpenPropertySheet();
@@ -55,9 +66,13 @@ protected:
 
 private:
     void open(const QString& path, int codePage);
+    void layOut();
+    void showText(const QString& text);
+    QStringList selectedNames() const;
+    void selectNamed(const QStringList& names);
     QMenu* codePageMenu();
     void showCodePage();
-    std::vector<host::Control*> changedControls() const;
+    void pushStep(const QString& label, const QString& before);
     void updateTitle();
     void selectionChanged();
 
@@ -65,6 +80,7 @@ private:
     SelectionOverlay* mOverlay = nullptr;
     PropertiesList* mProperties = nullptr;
     QAction* mSave = nullptr;
+    QUndoStack* mUndo = nullptr;
     QActionGroup* mCodePages = nullptr;
     QLabel* mCodePageShown = nullptr;
     QLabel* mReadOnlyShown = nullptr;

@@ -21,7 +21,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <utility>
 
 namespace designer {
 
@@ -64,7 +66,11 @@ FormDocument::FormDocument(QString path, int codePage) : mPath(std::move(path))
     // The reader names the line of what it refuses; the map is read after.
     read();
     mMap = FormMap::of(mText);
+    makeForm();
+}
 
+void FormDocument::makeForm()
+{
     mForm = std::make_unique<host::Form>();
     mForm->setUserMode(false);
     mForm->Load();
@@ -459,7 +465,10 @@ QString FormDocument::save(const std::vector<host::Control*>& changed, const QSt
     const QString frxOut = elsewhere ? companionNameOf(to) : frxName();
     const QString frxPath = QFileInfo(to).dir().filePath(frxOut);
     QString text = textWith(changed);
-    const bool withFrx = elsewhere ? mFrx.size() > 0 : mFrx.size() != mFrxOriginalSize;
+    // Records appended by edits since undone are named by nothing: the
+    // companion is written only for records the text names.
+    const bool grown = refersToAppended(text);
+    const bool withFrx = elsewhere ? mFrx.size() > 0 : grown;
     if (elsewhere && withFrx && sameFile(frxPath, QFileInfo(mPath).dir().filePath(frxName())))
         return QCoreApplication::translate("FormDocument", "%1 is the companion of %2").arg(frxPath, mPath);
     if (elsewhere)
@@ -475,7 +484,7 @@ QString FormDocument::save(const std::vector<host::Control*>& changed, const QSt
     std::vector<host::StagedFile> files;
     // Records added to an empty stand-in would take the offsets the form's
     // other references name.
-    if (mFrx.size() != mFrxOriginalSize && !mFrxUnreadable.isEmpty()) {
+    if (grown && !mFrxUnreadable.isEmpty()) {
         mFrx.dropAppended();
         return mFrxUnreadable;
     }
@@ -500,10 +509,66 @@ QString FormDocument::save(const std::vector<host::Control*>& changed, const QSt
     if (withFrx)
         readCompanion();
     read();
-    mFrxOriginalSize = mFrx.size();
+    relinkBlocks();
+    return {};
+}
+
+void FormDocument::relinkBlocks()
+{
     for (auto& [control, block] : mCreated)
         block = mMap.find(control->Name(), control->Index());
-    return {};
+}
+
+bool FormDocument::commit(const std::vector<host::Control*>& changed)
+{
+    const QString text = textWith(changed);
+    for (host::Control* control : changed) {
+        control->clearChangedExtender();
+        if (auto* own = dynamic_cast<host::UserControl*>(control))
+            own->clearChanged();
+    }
+    if (text == mText)
+        return false;
+    mText = text;
+    read();
+    mMap = FormMap::of(mText);
+    relinkBlocks();
+    return true;
+}
+
+void FormDocument::setText(const QString& text)
+{
+    // Read whole first: a text that is not a form leaves everything as it was.
+    const QString before = std::exchange(mText, text);
+    host::Definition definition = std::move(mDefinition);
+    try {
+        read();
+        mMap = FormMap::of(mText);
+    } catch (...) {
+        mText = before;
+        mDefinition = std::move(definition);
+        throw;
+    }
+    mCreated.clear();
+    makeForm();
+    createAll();
+}
+
+bool FormDocument::refersToAppended(const QString& text) const
+{
+    if (mFrx.size() == mFrxOriginalSize)
+        return false;
+    for (auto it = FrxFile::referencePattern().globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        qsizetype end = m.capturedEnd();
+        while (end < text.size() && isxdigit(text[end].unicode()) && text[end].unicode() < 128)
+            ++end;
+        bool ok = false;
+        const qsizetype offset = text.mid(m.capturedEnd(), end - m.capturedEnd()).toLongLong(&ok, 16);
+        if (ok && offset >= mFrxOriginalSize)
+            return true;
+    }
+    return false;
 }
 
 bool FormDocument::sameFile(const QString& a, const QString& b)

@@ -63,6 +63,17 @@ public:
     // and a changed picture go into the companion.
     QString textWith(const std::vector<host::Control*>& changed);
 
+    // An edit made on the surface written into the text at once: what the
+    // given controls hold now replaces their entry lines (as textWith), the
+    // text is read again, and the controls count as unchanged from then on.
+    // True when the text changed.
+    bool commit(const std::vector<host::Control*>& changed);
+    // The whole text replaced (an undo, a redo, a control added or removed):
+    // the text is read again and the form is laid out anew on a new form(),
+    // so every control of created() before is gone. VbError when the text
+    // is not a form; the document is then as it was.
+    void setText(const QString& text);
+
     // Writes textWith(changed) over `to` (and the companion beside it when
     // it grew); both writes replace their files only when complete. Saved
     // under another name, the form gets a companion named after it, a copy
@@ -78,6 +89,8 @@ private:
         QString text;
     };
     void read();
+    void relinkBlocks();
+    void makeForm();
     void readCompanion();
     void createIn(host::Container& into, const host::Definition& def, const FormMap::Block& block);
     host::Control* createOne(host::Container& into, const host::Definition& def);
@@ -95,6 +108,7 @@ private:
     QString withCompanionNamed(const QString& text, const QString& frx) const;
     static QString companionNameOf(const QString& formPath);
     QString referenceTo(const QString& fileName) const;
+    bool refersToAppended(const QString& text) const;
     static bool sameFile(const QString& a, const QString& b);
     const host::Definition* definitionOf(const FormMap::Block& block) const;
     static QSize largestClientArea();

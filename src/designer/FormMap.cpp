@@ -83,6 +83,7 @@ void readBlock(const QString& text, LineWalker& lines, FormMap::Block& block, in
         } else if (line == QLatin1String("End")) {
             if (block.itemsEnd == 0)
                 block.itemsEnd = start;
+            block.end = end;
             return;
         } else if (line.startsWith(QLatin1String("Begin "))) {
             if (block.itemsEnd == 0)
@@ -92,6 +93,7 @@ void readBlock(const QString& text, LineWalker& lines, FormMap::Block& block, in
             child.className = words.value(1);
             child.name = words.value(2);
             child.indent = indentOf(text, start);
+            child.start = start;
             readBlock(text, lines, child, depth + 1);
             block.children.push_back(std::move(child));
         } else if (line.startsWith(QLatin1String("BeginProperty"))) {
@@ -146,6 +148,7 @@ FormMap FormMap::of(const QString& text)
         map.root.className = words.value(1);
         map.root.name = words.value(2);
         map.root.indent = indentOf(text, start);
+        map.root.start = start;
         readBlock(text, lines, map.root);
         return map;
     }

@@ -19,6 +19,8 @@ struct FormMap {
         QString name;
         int index = -1;         // control-array index, -1 for a single control
         int indent = 0;         // of the Begin line
+        qsizetype start = 0;    // first character of the Begin line
+        qsizetype end = 0;      // just behind the line end of the End line
         qsizetype itemsEnd = 0; // where an entry added behind the others goes
         std::vector<Item> items;
         std::vector<Block> children;

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 using designer::DesignerWindow;
@@ -204,4 +205,45 @@ TEST_F(Designer, EveryCorpusFormOpens)
         SCOPED_TRACE(name.toStdString());
         EXPECT_NO_THROW(DesignerWindow(QDir(corpus).filePath(name)));
     }
+}
+
+// Each edit is a step of its own: undone one by one, the form comes back to
+// the bytes it was saved with, and the title and the close question follow
+// the steps, not whether anything was ever touched.
+TEST_F(Designer, EveryEditIsUndoneAndRedoneBackToTheSavedBytes)
+{
+    const QByteArray before = testfiles::contentOf(path("designed.frm"));
+    DesignerWindow w(path("designed.frm"));
+    QTableWidget* table = w.properties().table();
+    const auto edit = [&](const char* control, int index, const char* property, const char* value) {
+        w.overlay().select({named(w, control, index)});
+        table->item(rowOf(w, property), 1)->setText(value);
+    };
+    edit("cmdAction", 0, "Caption", "&Open");
+    edit("cmdAction", 1, "Left", "2400");
+    ASSERT_TRUE(w.isModified());
+    QAction* undo = nullptr;
+    for (QAction* action : w.findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence::Undo)
+            undo = action;
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->text(), "&Undo Property Change");
+
+    w.undoStack().undo();
+    // The surface is laid out anew from the text; the selection stays.
+    EXPECT_EQ(named(w, "cmdAction", 1)->Left(), 1560);
+    ASSERT_EQ(w.overlay().selection().size(), 1u);
+    EXPECT_EQ(w.overlay().selection().front(), named(w, "cmdAction", 1));
+    w.undoStack().undo();
+    EXPECT_FALSE(w.isModified());
+    EXPECT_FALSE(w.windowTitle().contains(" *"));
+    EXPECT_EQ(w.document().text(), QString::fromLatin1(before));
+
+    w.undoStack().redo();
+    EXPECT_TRUE(w.isModified());
+    ASSERT_TRUE(w.Save());
+    w.undoStack().undo();
+    EXPECT_TRUE(w.isModified()); // the saved state is the one with the edit
+    ASSERT_TRUE(w.Save());
+    EXPECT_EQ(testfiles::contentOf(path("designed.frm")), before);
 }
