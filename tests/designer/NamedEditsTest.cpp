@@ -91,7 +91,7 @@ TEST_F(NamedEdits, BuiltInEditsReadBackAfterSaving)
         text->lateSet("MultiLine", true);
         text->lateSet("ScrollBars", 3);
         auto font = host::StdFont::create("Arial", 12);
-        font->Bold = true;
+        font->setBold(true);
         text->lateSet("Font", host::Variant(font));
         text->lateSet("Text", QStringLiteral("two\r\nlines"));
         ASSERT_EQ(doc.save({text}, path("edits.frm")), "");
@@ -136,7 +136,7 @@ TEST_F(NamedEdits, TheFormsOwnPropertiesAreWrittenIntoItsBlock)
     expected.replace("   ScaleWidth      =   4800\r\n   StartUpPosition =   3  'Windows Default\r\n",
                      "   ScaleMode       =   3\r\n   ScaleWidth      =   4800\r\n   StartUpPosition =   3  'Windows "
                      "Default\r\n   WindowState     =   2\r\n");
-    EXPECT_EQ(doc.text(), expected);
+    EXPECT_EQ(doc.text().toStdString(), expected.toStdString());
     EXPECT_FALSE(doc.commit({})); // nothing set since
 
     ASSERT_EQ(doc.save({}, path("edits.frm")), "");

@@ -593,11 +593,15 @@ const PropertyTableBase* Form::propertyTable() const
         R{"BackColor",
           {},
           [](const Form& f) { return Variant(f.BackColor()); },
-          [](Form& f, const Variant& v) { f.setBackColor(v.toInt32()); }},
+          [](Form& f, const Variant& v) {
+              f.setBackColor(v.toInt32());
+          }}.in("Appearance", PropertyKind::Color),
         R{"Font",
           {},
           [](const Form& f) { return Variant(f.Font()); },
-          [](Form& f, const Variant& v) { f.setFont(v.toFont()); }},
+          [](Form& f, const Variant& v) {
+              f.setFont(v.toFont());
+          }}.in("Font", PropertyKind::Font),
         R{"Name", {}, [](const Form& f) { return Variant(f.objectName()); }, {}},
         R{"ForeColor",
           {},
