@@ -159,12 +159,15 @@ const std::array kCommands = {
                kSources, checkTune},
     CommandRow{"set", Set, "FORM.frm CONTROL[(INDEX)] PROP=VALUE...\n(-o OUT.frm | --in-place) [--frx PATH]",
                QT_TRANSLATE_NOOP("CommandLine",
-                                 "sets properties of one of the program's own controls by name, as the\n"
-                                 "designer does, and saves only that control's entry lines; a value\n"
-                                 "the control refuses fails with its error and nothing is written."),
+                                 "sets properties of a control or of the form itself (CONTROL is then\n"
+                                 "the form's name) by name, as the designer does, and saves only the\n"
+                                 "entry lines that changed; a value refused fails with its error and\n"
+                                 "nothing is written."),
                "frm", checkSet},
     CommandRow{"get", Get, "FORM.frm CONTROL[(INDEX)] [PROP...] [--frx PATH]",
-               QT_TRANSLATE_NOOP("CommandLine", "prints properties of a control (all of them when none is named)."),
+               QT_TRANSLATE_NOOP("CommandLine",
+                                 "prints properties of a control or of the form itself (all of them\n"
+                                 "when none is named)."),
                "frm", checkGet},
     CommandRow{
         "design", Design, "[FORM.frm]",

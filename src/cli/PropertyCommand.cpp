@@ -7,11 +7,12 @@
 #include "cli/Texts.h"
 #include "controls/ControlClasses.h"
 #include "designer/FormDocument.h"
+#include "designer/Placeholder.h"
 #include "designer/ValueText.h"
 #include "host/files/FileLock.h"
 #include "host/files/Interruption.h"
 #include "host/files/TextFile.h"
-#include "host/forms/UserControl.h"
+#include "host/forms/Form.h"
 #include "host/values/PropertyTable.h"
 #include "host/values/VbError.h"
 #include <QDir>
@@ -31,6 +32,26 @@ QString errorText(const host::VbError& e, const QString& property)
     if (const QString tail = QStringLiteral(": ") + property; description.endsWith(tail))
         description.chop(tail.size());
     return Texts::tr("error %1: %2").arg(e.number()).arg(description);
+}
+
+// The form itself by its name, or the control: a built-in one, one of the
+// program's own, or a third-party one through its extender.
+host::Dispatch& targetOf(designer::FormDocument& document, const QString& name, int index)
+{
+    if (index < 0 && name.compare(document.definition().name, Qt::CaseInsensitive) == 0)
+        return document.form();
+    return *document.create(name, index);
+}
+
+// A third-party control's own properties live in its own code, which the
+// program does not have: only the extender's are reached.
+QString refusal(const host::Dispatch& target, const host::VbError& e, const QString& property)
+{
+    const auto* placeholder = dynamic_cast<const designer::Placeholder*>(&target);
+    if (!placeholder || e.number() != host::vberr::NoSuchMember)
+        return errorText(e, property);
+    return Texts::tr("%1 (%2 is a %3; only its place, size and other extender properties are known)")
+        .arg(errorText(e, property), placeholder->Name(), placeholder->className());
 }
 
 constexpr int kBadIndex = -2;
@@ -134,19 +155,21 @@ int PropertyCommand::set(const CommandOptions& options)
             return fail(Texts::tr("cannot write %1: %2").arg(shownTarget, document.readOnly()));
         if (const QString clash = companionClash(document, target); !clash.isEmpty())
             return fail(streamed.named(clash));
-        auto* control = dynamic_cast<host::UserControl*>(document.create(r.control, r.index));
-        if (!control)
-            return fail(Texts::tr("%1 is a built-in control; only the program's own controls are set here")
-                            .arg(options.files[1]));
+        host::Dispatch& object = targetOf(document, r.control, r.index);
         for (const QString& item : r.items) {
             const QString property = item.section(u'=', 0, 0).trimmed();
             try {
-                control->lateSet(property, host::Variant(item.section(u'=', 1)));
+                object.lateSet(property, host::Variant(item.section(u'=', 1)));
             } catch (const host::VbError& e) {
-                return fail(Texts::tr("cannot set %1: %2; nothing written").arg(property, errorText(e, property)));
+                return fail(
+                    Texts::tr("cannot set %1: %2; nothing written").arg(property, refusal(object, e, property)));
             }
         }
-        if (const QString error = document.save({control}, target); !error.isEmpty())
+        // The form's own edits are always written; a control's when named.
+        std::vector<host::Control*> changed;
+        if (auto* control = dynamic_cast<host::Control*>(&object))
+            changed.push_back(control);
+        if (const QString error = document.save(changed, target); !error.isEmpty())
             return fail(Texts::tr("cannot write %1: %2").arg(shownTarget, streamed.named(error)));
     } catch (const host::VbError& e) {
         return fail(streamed.named(e.description()));
@@ -173,18 +196,18 @@ int PropertyCommand::get(const CommandOptions& options)
     QStringList lines;
     try {
         designer::FormDocument document(streamed.path(), options.codePage);
-        const host::Control* control = document.create(r.control, r.index);
+        const host::Dispatch& object = targetOf(document, r.control, r.index);
         QStringList names = r.items;
         if (names.isEmpty())
-            for (const auto& info : control->propertyTable()->properties())
+            for (const auto& info : object.propertyTable()->properties())
                 names << info.name;
         for (const QString& name : names) {
             try {
                 // A form's text may hold escape sequences meant for no terminal.
                 lines << PlainText(name) + QStringLiteral(" = ")
-                        + PlainText(shown(control->lateGet(name), designer::kindOf(control->propertyTable(), name)));
+                        + PlainText(shown(object.lateGet(name), designer::kindOf(object.propertyTable(), name)));
             } catch (const host::VbError& e) {
-                return fail(Texts::tr("cannot get %1: %2").arg(name, errorText(e, name)));
+                return fail(Texts::tr("cannot get %1: %2").arg(name, refusal(object, e, name)));
             }
         }
     } catch (const host::VbError& e) {

@@ -262,6 +262,9 @@ bool DesignerWindow::ChooseCodePage(int codePage)
 
 DesignerWindow::~DesignerWindow()
 {
+    // The history is cleared as the window's children go, when no title is
+    // left to update.
+    mUndo->disconnect(this);
     // The form belongs to the document: its frame lets go of it.
     if (auto* scroll = qobject_cast<QScrollArea*>(centralWidget()))
         delete scroll->takeWidget();

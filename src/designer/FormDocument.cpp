@@ -6,6 +6,7 @@
 #include "host/files/FileName.h"
 #include "host/files/StagedFile.h"
 #include "host/files/TextFile.h"
+#include "host/forms/Container.h"
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/Form.h"
 #include "host/forms/FormLoader.h"
@@ -74,6 +75,40 @@ void FormDocument::makeForm()
     mForm = std::make_unique<host::Form>();
     mForm->setUserMode(false);
     mForm->Load();
+    seedForm();
+}
+
+namespace {
+
+// The form's place on the design surface is the designer's; the file keeps
+// it in the Client entries.
+bool isFormPlace(const QString& key)
+{
+    for (const char* place : {"Left", "Top", "Width", "Height"})
+        if (key.compare(QLatin1String(place), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The form's own entries, as form() shows and sets them by name; those the
+// host does not model stay in the text as they are.
+void FormDocument::seedForm()
+{
+    const host::PropertyBag& entries = mDefinition.properties;
+    mForm->setObjectName(mDefinition.name);
+    mForm->setCaption(entries.ReadProperty("Caption", mDefinition.name).toString());
+    for (const auto& [key, value] : entries.entries()) {
+        if (isFormPlace(key) || !mForm->lateHas(key))
+            continue;
+        try {
+            mForm->lateSet(key, value);
+        } catch (const host::VbError&) {
+            // A value the host refuses keeps its line; the form its own value.
+        }
+    }
+    mForm->clearChanged();
 }
 
 FormDocument::~FormDocument() = default;
@@ -171,6 +206,7 @@ host::Control* FormDocument::createOne(host::Container& into, const host::Defini
     own.children.clear();
     host::FormLoader::loadChildren(*mForm, into, {own});
     host::Control* created = mForm->Controls().back();
+    created->clearChangedOwn();
     if (auto* uc = dynamic_cast<host::UserControl*>(created))
         uc->clearChanged();
     return created;
@@ -213,7 +249,8 @@ host::Control* FormDocument::create(const QString& name, int index)
     host::FontRef ambient;
     ambientFontOf(mDefinition, *def, ambient);
     mForm->setFont(ambient ? ambient : host::StdFont::create("MS Sans Serif", 8.25));
-    host::Control* created = createOne(*mForm, *def);
+    host::Control* created
+        = hostClass(def->className).isEmpty() ? placeholderFor(*mForm, *def) : createOne(*mForm, *def);
     mCreated.emplace_back(created, block);
     return created;
 }
@@ -257,14 +294,7 @@ void FormDocument::createIn(host::Container& into, const host::Definition& def, 
         } catch (const host::VbError&) {
             // Unknown, or entries the host's control refuses: the placeholder
             // keeps its place on the surface.
-            auto* placeholder = new Placeholder(child.className, child.name);
-            placeholder->setIndex(child.index());
-            placeholder->setParent(mForm.get());
-            placeholder->placeIn(&into, mForm.get());
-            mForm->adopt(placeholder);
-            placeholder->Move(0, 0, 480, 480);
-            placeholder->applyExtender(child.properties);
-            created = placeholder;
+            created = placeholderFor(into, child);
         }
         // Visible = False hides a control when the program runs, never on
         // the design surface.
@@ -274,6 +304,18 @@ void FormDocument::createIn(host::Container& into, const host::Definition& def, 
         if (auto* inner = dynamic_cast<host::Container*>(created))
             createIn(*inner, child, block.children[i]);
     }
+}
+
+host::Control* FormDocument::placeholderFor(host::Container& into, const host::Definition& def)
+{
+    auto* placeholder = new Placeholder(def.className, def.name);
+    placeholder->setIndex(def.index());
+    placeholder->setParent(mForm.get());
+    placeholder->placeIn(&into, mForm.get());
+    mForm->adopt(placeholder);
+    placeholder->Move(0, 0, 480, 480);
+    placeholder->applyExtender(def.properties);
+    return placeholder;
 }
 
 std::vector<host::Control*> FormDocument::created() const
@@ -305,13 +347,148 @@ void FormDocument::editsFor(const host::Control& control, std::vector<Edit>& edi
     if (it == mCreated.end() || !it->second)
         return;
     const FormMap::Block& block = *it->second;
-    const QString pad = !block.items.empty() ? leadingBlanks(mText, block.items.front().start)
-                                             : leadingBlanks(mText, block.itemsEnd) + QStringLiteral("   ");
+    const QString pad = padOf(block);
     if (const auto* own = dynamic_cast<const host::UserControl*>(&control)) {
         ownEditsFor(*own, block, pad, edits);
         extenderEditsFor(control, own->changedProperties(), own->propertyTable(), block, pad, edits);
-    } else {
-        extenderEditsFor(control, control.changedExtender(), nullptr, block, pad, edits);
+        return;
+    }
+    // A built-in control's file lists every entry by name, the extender's
+    // among its own; a third-party control's starts with the extender's.
+    const bool builtIn = !dynamic_cast<const Placeholder*>(&control);
+    extenderEditsFor(control, control.changedExtender(), nullptr, block, pad, edits, builtIn);
+    if (builtIn)
+        namedEditsFor(
+            control, control.changedOwn(), [&](const QString& key) { return builtInDefault(control, key); }, block, pad,
+            edits);
+}
+
+QString FormDocument::padOf(const FormMap::Block& block) const
+{
+    return !block.items.empty() ? leadingBlanks(mText, block.items.front().start)
+                                : leadingBlanks(mText, block.itemsEnd) + QStringLiteral("   ");
+}
+
+namespace {
+
+bool noPicture(const host::Variant& value)
+{
+    if (value.type() == host::Variant::Type::Empty)
+        return true;
+    if (!value.isObject())
+        return false;
+    const auto picture = std::dynamic_pointer_cast<host::StdPicture>(value.toObject());
+    return !value.toObject() || (picture && !picture->Handle());
+}
+
+bool sameValue(const host::Variant& a, const host::Variant& b)
+{
+    return (noPicture(a) && noPicture(b)) || a.equals(b);
+}
+
+// What the platform takes for a form entry the file leaves out; an entry
+// without one here is always written.
+std::optional<host::Variant> formDefault(const QString& key, bool mdi)
+{
+    static const std::vector<std::pair<QString, host::Variant>> defaults{
+        {"BorderStyle", host::Variant(std::int16_t(2))},
+        {"ControlBox", host::Variant(true)},
+        {"MinButton", host::Variant(true)},
+        {"MaxButton", host::Variant(true)},
+        {"KeyPreview", host::Variant(false)},
+        {"WindowState", host::Variant(std::int16_t(0))},
+        {"ScaleMode", host::Variant(std::int16_t(1))},
+        {"ForeColor", host::Variant(std::int32_t(0x80000012))},
+        {"Icon", host::Variant()},
+    };
+    if (!mdi && key.compare(QLatin1String("BackColor"), Qt::CaseInsensitive) == 0)
+        return host::Variant(std::int32_t(0x8000000F));
+    for (const auto& [name, standard] : defaults)
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return standard;
+    return std::nullopt;
+}
+
+} // namespace
+
+// A built-in control's entry the file leaves out is what an untouched one
+// holds; its font is its container's.
+std::optional<host::Variant> FormDocument::builtInDefault(const host::Control& control, const QString& key)
+{
+    if (kindOf(control.propertyTable(), key) == host::PropertyKind::Font) {
+        if (!control.container())
+            return std::nullopt;
+        return host::Variant(control.container()->containerFont());
+    }
+    std::unique_ptr<host::Control>& pristine = mPristine[control.className().toLower()];
+    try {
+        if (!pristine)
+            pristine.reset(host::ControlRegistry::instance().create(control.className()));
+        return pristine->lateGet(key);
+    } catch (const host::VbError&) {
+        return std::nullopt;
+    }
+}
+
+// The form's properties set by name, in its own block; its outer size is
+// kept as the client area's.
+void FormDocument::formEditsFor(std::vector<Edit>& edits)
+{
+    QStringList keys;
+    for (const QString& name : mForm->changedProperties()) {
+        if (name.compare(QLatin1String("Left")) == 0 || name.compare(QLatin1String("Top")) == 0)
+            continue;
+        const QString key = isFormPlace(name) ? QStringLiteral("Client") + name : name;
+        if (!keys.contains(key))
+            keys << key;
+    }
+    if (keys.isEmpty())
+        return;
+    const bool mdi = mDefinition.className.compare(QLatin1String("VB.MDIForm"), Qt::CaseInsensitive) == 0;
+    namedEditsFor(
+        *mForm, keys, [mdi](const QString& key) { return formDefault(key, mdi); }, mMap.root, padOf(mMap.root), edits);
+}
+
+// Properties set by name, each in its own entry: a value the file had keeps
+// its line (alignment and all) with only the value replaced, a group or a
+// text that now needs more lines is written anew in its place; a new entry
+// goes where the platform's alphabetical order puts it; one back at its
+// default goes.
+void FormDocument::namedEditsFor(const host::Dispatch& object, const QStringList& keys, const Fallback& fallback,
+                                 const FormMap::Block& block, const QString& pad, std::vector<Edit>& edits)
+{
+    const host::Definition* def = &block == &mMap.root ? &mDefinition : definitionOf(block);
+    for (const QString& key : keys) {
+        const host::Variant value = object.lateGet(key);
+        const std::optional<host::Variant> standard = fallback(key);
+        const bool isDefault = standard && sameValue(*standard, value);
+        const bool stored = def && def->properties.contains(key);
+        if (stored ? sameValue(def->properties.ReadProperty(key), value) : isDefault)
+            continue;
+        const FormMap::Item* item = itemOf(block, key);
+        if (item && isDefault) {
+            edits.push_back({item->start, item->end, QString()});
+            continue;
+        }
+        QString lines = kindOf(object.propertyTable(), key) == host::PropertyKind::Color && !value.isObject()
+            ? host::DefinitionWriter::writeLine(key, colorText(value), 0)
+            : entryText(key, value, 0);
+        lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        const QStringList split = lines.split(u'\n', Qt::SkipEmptyParts);
+        const bool grouped
+            = item && mText.mid(item->start, item->end - item->start).trimmed().startsWith("BeginProperty");
+        if (item && split.size() == 1 && !grouped) {
+            edits.push_back({item->start, item->end,
+                             revalued(*item, split.front().mid(split.front().indexOf(u'=') + 1).trimmed())});
+            continue;
+        }
+        QString out;
+        for (const QString& line : split)
+            out += pad + line + mMap.lineEnd;
+        if (item)
+            edits.push_back({item->start, item->end, out});
+        else
+            edits.push_back({alphabeticalPlace(block, key), alphabeticalPlace(block, key), out, key});
     }
 }
 
@@ -362,10 +539,9 @@ void FormDocument::ownEditsFor(const host::UserControl& control, const FormMap::
 // entries by name ahead of the control's own; one back at its default goes.
 void FormDocument::extenderEditsFor(const host::Control& control, const QStringList& keys,
                                     const host::PropertyTableBase* table, const FormMap::Block& block,
-                                    const QString& pad, std::vector<Edit>& edits)
+                                    const QString& pad, std::vector<Edit>& edits, bool alphabetical)
 {
     const host::Definition* def = definitionOf(block);
-    std::map<qsizetype, QStringList> added;
     for (const QString& key : keys) {
         if (!host::Control::isExtenderKey(key) || (table && table->hasEntry(key)))
             continue;
@@ -379,8 +555,9 @@ void FormDocument::extenderEditsFor(const host::Control& control, const QStringL
         if (const FormMap::Item* item = itemOf(block, key)) {
             edits.push_back({item->start, item->end, isDefault ? QString() : revalued(*item, valueText)});
         } else {
-            added[extenderPlace(block, key)]
-                << pad + host::DefinitionWriter::writeLine(key, valueText, 0).trimmed() + mMap.lineEnd;
+            const qsizetype at = alphabetical ? alphabeticalPlace(block, key) : extenderPlace(block, key);
+            edits.push_back(
+                {at, at, pad + host::DefinitionWriter::writeLine(key, valueText, 0).trimmed() + mMap.lineEnd, key});
         }
         // The size also stands in HIMETRIC for the control itself; both
         // must agree.
@@ -390,10 +567,6 @@ void FormDocument::extenderEditsFor(const host::Control& control, const QStringL
                 = itemOf(block, across ? QStringLiteral("_ExtentX") : QStringLiteral("_ExtentY")))
                 edits.push_back({extent->start, extent->end,
                                  revalued(*extent, QString::number(qRound64(value.toDouble() * 2540 / 1440)))});
-    }
-    for (auto& [at, lines] : added) {
-        lines.sort(Qt::CaseInsensitive);
-        edits.push_back({at, at, lines.join(QString())});
     }
 }
 
@@ -429,6 +602,14 @@ bool FormDocument::isExtenderDefault(const QString& key, const host::Variant& va
     return false;
 }
 
+qsizetype FormDocument::alphabeticalPlace(const FormMap::Block& block, const QString& key)
+{
+    for (const FormMap::Item& item : block.items)
+        if (item.key.compare(key, Qt::CaseInsensitive) > 0)
+            return item.start;
+    return block.itemsEnd;
+}
+
 qsizetype FormDocument::extenderPlace(const FormMap::Block& block, const QString& key)
 {
     for (const FormMap::Item& item : block.items)
@@ -442,11 +623,16 @@ QString FormDocument::textWith(const std::vector<host::Control*>& changed)
     std::vector<Edit> edits;
     for (const host::Control* control : changed)
         editsFor(*control, edits);
+    formEditsFor(edits);
     // From the end backwards; where a replacement and an insertion start
     // at the same place, the replacement goes first so that the insertion
-    // lands in front of it.
+    // lands in front of it, and insertions there go last name first.
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
-        return a.start != b.start ? a.start > b.start : a.end - a.start > b.end - b.start;
+        if (a.start != b.start)
+            return a.start > b.start;
+        if (a.end - a.start != b.end - b.start)
+            return a.end - a.start > b.end - b.start;
+        return a.key.compare(b.key, Qt::CaseInsensitive) > 0;
     });
     QString text = mText;
     for (const Edit& edit : edits)
@@ -522,8 +708,10 @@ void FormDocument::relinkBlocks()
 bool FormDocument::commit(const std::vector<host::Control*>& changed)
 {
     const QString text = textWith(changed);
+    mForm->clearChanged();
     for (host::Control* control : changed) {
         control->clearChangedExtender();
+        control->clearChangedOwn();
         if (auto* own = dynamic_cast<host::UserControl*>(control))
             own->clearChanged();
     }

@@ -4,7 +4,10 @@
 #include "host/forms/Definition.h"
 #include <QSize>
 #include <QString>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -45,8 +48,10 @@ public:
     static QString hostClass(const QString& declared);
 
     // Creates the named control of the file in design mode, from its entries
-    // (its nested controls are not created). VbError 730-like "no such
-    // control" (error 5) when the file has none of that name and index.
+    // (its nested controls are not created); one of a class the host does
+    // not know is a placeholder that takes its extender's entries. VbError
+    // 730-like "no such control" (error 5) when the file has none of that
+    // name and index.
     host::Control* create(const QString& name, int index = -1);
 
     // Lays the whole form out on form(): its designed client size, colour and
@@ -58,9 +63,10 @@ public:
 
     // The file's text with the entry lines of each given control (created
     // by create()) replaced by what it writes now: all of them for the
-    // program's own controls, the extender's that were set (place, size,
-    // visibility ...) for every other. A changed string holding a line break
-    // and a changed picture go into the companion.
+    // program's own controls, those set by name for a built-in control, the
+    // extender's that were set (place, size, visibility ...) for every other;
+    // and those of form() set by name in the form's own block. A changed
+    // string holding a line break and a changed picture go into the companion.
     QString textWith(const std::vector<host::Control*>& changed);
 
     // An edit made on the surface written into the text at once: what the
@@ -87,6 +93,7 @@ private:
         qsizetype start;
         qsizetype end;
         QString text;
+        QString key = {}; // of an entry inserted, for the order of those at one place
     };
     void read();
     void relinkBlocks();
@@ -94,15 +101,25 @@ private:
     void readCompanion();
     void createIn(host::Container& into, const host::Definition& def, const FormMap::Block& block);
     host::Control* createOne(host::Container& into, const host::Definition& def);
+    using Fallback = std::function<std::optional<host::Variant>(const QString& key)>;
+    void seedForm();
+    host::Control* placeholderFor(host::Container& into, const host::Definition& def);
     void editsFor(const host::Control& control, std::vector<Edit>& edits);
+    void formEditsFor(std::vector<Edit>& edits);
+    void namedEditsFor(const host::Dispatch& object, const QStringList& keys, const Fallback& fallback,
+                       const FormMap::Block& block, const QString& pad, std::vector<Edit>& edits);
+    std::optional<host::Variant> builtInDefault(const host::Control& control, const QString& key);
+    QString padOf(const FormMap::Block& block) const;
     void ownEditsFor(const host::UserControl& control, const FormMap::Block& block, const QString& pad,
                      std::vector<Edit>& edits);
     void extenderEditsFor(const host::Control& control, const QStringList& keys, const host::PropertyTableBase* own,
-                          const FormMap::Block& block, const QString& pad, std::vector<Edit>& edits);
+                          const FormMap::Block& block, const QString& pad, std::vector<Edit>& edits,
+                          bool alphabetical = false);
     static bool isExtenderDefault(const QString& key, const host::Variant& value);
     static const FormMap::Item* itemOf(const FormMap::Block& block, const QString& key);
     QString revalued(const FormMap::Item& item, const QString& valueText) const;
     static qsizetype extenderPlace(const FormMap::Block& block, const QString& key);
+    static qsizetype alphabeticalPlace(const FormMap::Block& block, const QString& key);
     QString entryText(const QString& key, const host::Variant& value, int indent);
     QString frxName() const;
     QString withCompanionNamed(const QString& text, const QString& frx) const;
@@ -124,6 +141,9 @@ private:
     QString mFrxUnreadable; // why records cannot be added to the companion
     std::unique_ptr<host::Form> mForm;
     std::vector<std::pair<host::Control*, const FormMap::Block*>> mCreated;
+    // One untouched control of each built-in class: what an entry the file
+    // leaves out gives.
+    std::map<QString, std::unique_ptr<host::Control>> mPristine;
 };
 
 } // namespace designer

@@ -233,3 +233,57 @@ TEST_F(PropertyCommandTest, ACompanionKeepsTheBytesOfANameThatIsNotUtf8)
     EXPECT_EQ(take(name + ".frx"), QByteArray("\x03\0\0\0a\rb", 7));
     EXPECT_TRUE(take(name + ".frm").contains("$\"caf\xe9.frx\":0000\r\n"));
 }
+
+// The form itself by its name, a built-in control and a third-party one's
+// extender: each set changes only its own lines, and get reads them back.
+TEST_F(PropertyCommandTest, SetAndGetReachTheFormBuiltInAndThirdPartyControls)
+{
+    QFile::copy(QStringLiteral(QUORVEL_FIXTURE_DIR "/forms/edits.frm"), path("edits.frm"));
+    const QByteArray before = testfiles::contentOf(path("edits.frm"));
+    struct Case {
+        QStringList set;
+        const char* from;
+        const char* to;
+        QStringList get;
+        const char* got;
+    };
+    const Case cases[] = {
+        {{"frmEdits", "Caption=New", "BorderStyle=3"},
+         "BorderStyle     =   1  'Fixed Single\r\n   Caption         =   \"Edits\"",
+         "BorderStyle     =   3\r\n   Caption         =   \"New\"",
+         {"frmEdits", "Caption", "BorderStyle", "MaxButton"},
+         "Caption = \"New\"\nBorderStyle = 3\nMaxButton = False\n"},
+        {{"txtName", "MultiLine=True", "Text=Hi"},
+         "      TabIndex        =   0\r\n      Text            =   \"Text1\"",
+         "      MultiLine       =   -1  'True\r\n      TabIndex        =   0\r\n      Text            =   \"Hi\"",
+         {"txtName", "MultiLine", "Text"},
+         "MultiLine = True\nText = \"Hi\"\n"},
+        {{"Toolbar1", "Height=500"},
+         "Height          =   420\r\n      Left            =   0\r\n      TabIndex        =   4\r\n      Top           "
+         " "
+         " =   0\r\n      Width           =   4800\r\n      _ExtentX        =   8467\r\n      _ExtentY        =   741",
+         "Height          =   500\r\n      Left            =   0\r\n      TabIndex        =   4\r\n      Top           "
+         " "
+         " =   0\r\n      Width           =   4800\r\n      _ExtentX        =   8467\r\n      _ExtentY        =   882",
+         {"Toolbar1", "Height", "Tag"},
+         "Height = 500\nTag = \"\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set.front().toStdString());
+        const CliRun r = run(QStringList{"set", "edits.frm"} + c.set + QStringList{"-o", "out.frm"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        QByteArray expected = before;
+        expected.replace(c.from, c.to);
+        EXPECT_NE(expected, before);
+        EXPECT_EQ(testfiles::contentOf(path("out.frm")), expected);
+        const CliRun got = run(QStringList{"get", "out.frm"} + c.get);
+        EXPECT_EQ(got.status, 0) << got.err.toStdString();
+        EXPECT_EQ(got.out, c.got);
+    }
+    EXPECT_EQ(testfiles::contentOf(path("edits.frm")), before);
+
+    const CliRun own = run({"set", "edits.frm", "Toolbar1", "ButtonWidth=700", "-o", "out2.frm"});
+    EXPECT_EQ(own.status, 1);
+    EXPECT_TRUE(own.err.contains("error 438") && own.err.contains("MSComctlLib.Toolbar")) << own.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("out2.frm")));
+}

@@ -7,6 +7,7 @@
 #include "controls/panel/LumPanel.h"
 #include "controls/splitter/LumSplitter.h"
 #include "designer/FrxFile.h"
+#include "designer/Placeholder.h"
 #include "host/files/TextFile.h"
 #include "host/forms/ControlRegistry.h"
 #include "host/forms/UserControl.h"
@@ -281,7 +282,8 @@ TEST_F(Designing, RefusesWhatItCannotCreate)
 {
     FormDocument doc(path("designed.frm"));
     EXPECT_THROW(doc.create("cmdAction", 7), host::VbError);
-    EXPECT_THROW(doc.create("sbrStatus"), host::VbError);
+    // A class of another maker stands as a placeholder, reached by its extender.
+    EXPECT_TRUE(dynamic_cast<designer::Placeholder*>(doc.create("sbrStatus")));
     EXPECT_TRUE(doc.create("lblNote")); // the host's own label
     EXPECT_THROW(FormDocument(path("missing.frm")), host::VbError);
 }

@@ -251,6 +251,16 @@ bool Control::isExtenderKey(const QString& key)
     return keys.contains(key, Qt::CaseInsensitive);
 }
 
+void Control::setByName(const QString& name)
+{
+    // The extender's rows note their own; a class's row of the same name
+    // (a timer's Enabled) is the control's.
+    const bool extender = isExtenderKey(name) && mExtenderChanged.contains(name, Qt::CaseInsensitive);
+    if (mApplyingEntries || extender || mOwnChanged.contains(name))
+        return;
+    mOwnChanged << name;
+}
+
 void Control::applyExtender(const PropertyBag& entries)
 {
     // What a definition holds is no edit.

@@ -89,6 +89,10 @@ public:
     // command) since the control was made or its edits were saved.
     const QStringList& changedExtender() const { return mExtenderChanged; }
     void clearChangedExtender() { mExtenderChanged.clear(); }
+    // The control's own properties (a built-in control's Caption, BorderStyle
+    // ...) set by name since then, each once under its table's name.
+    const QStringList& changedOwn() const { return mOwnChanged; }
+    void clearChangedOwn() { mOwnChanged.clear(); }
 
     static Control* fromWidget(const QWidget* widget);
     static const PropertyTableBase* extenderTable();
@@ -99,6 +103,7 @@ protected:
     // property command, the loader): a control that remembers its edits
     // marks the entry changed.
     virtual void extenderChanged(const QString& name) { (void)name; }
+    void setByName(const QString& name) override;
     // Subclasses call this once their widget exists.
     void attachWidget(QWidget* widget);
     // Re-applies the stored place after the widget changed (a text box that
@@ -124,6 +129,7 @@ private:
     int mTabIndex = 0;
     bool mTabStop = true;
     QStringList mExtenderChanged;
+    QStringList mOwnChanged;
     bool mApplyingEntries = false;
     QString mTag;
     QString mToolTip;

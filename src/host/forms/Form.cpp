@@ -5,6 +5,7 @@
 #include "host/forms/UserControl.h"
 #include "host/values/Colors.h"
 #include "host/values/Screen.h"
+#include "host/values/VbError.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -116,7 +117,12 @@ void Form::setWindowState(int state)
 
 void Form::setBorderStyle(int style)
 {
+    if (style < 0 || style > 5)
+        throw VbError::invalidPropertyValue();
     mBorderStyle = style;
+    // The designer draws the border around the design surface itself.
+    if (!mUserMode)
+        return;
     applyWindowFlags();
     setClientSize(size());
 }
@@ -142,7 +148,75 @@ void Form::setClientSize(QSize size)
 void Form::setControlBox(bool on)
 {
     mControlBox = on;
-    applyWindowFlags();
+    if (mUserMode)
+        applyWindowFlags();
+}
+
+void Form::setMinButton(bool on)
+{
+    mMinButton = on;
+    if (mUserMode)
+        applyWindowFlags();
+}
+
+void Form::setMaxButton(bool on)
+{
+    mMaxButton = on;
+    if (mUserMode)
+        applyWindowFlags();
+}
+
+void Form::setStartUpPosition(int position)
+{
+    if (position < 0 || position > 3)
+        throw VbError::invalidPropertyValue();
+    mStartUpPosition = position;
+}
+
+void Form::setForeColor(std::int32_t color)
+{
+    mForeColor = color;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(color));
+    setPalette(p);
+}
+
+void Form::setByName(const QString& name)
+{
+    if (!mChanged.contains(name))
+        mChanged << name;
+}
+
+// The design surface takes the size at once; the exact twips are kept, as
+// pixels would round them.
+void Form::setClientExtent(Qt::Orientation along, double twips)
+{
+    if (twips < 0)
+        throw VbError::invalidPropertyValue();
+    const bool across = along == Qt::Horizontal;
+    const int pixels = int(std::lround(twips / (across ? Screen::TwipsPerPixelX() : Screen::TwipsPerPixelY())));
+    const QSize size = across ? QSize(pixels, height()) : QSize(width(), pixels);
+    if (mUserMode)
+        return setClientSize(size);
+    hold(across ? QStringLiteral("ClientWidth") : QStringLiteral("ClientHeight"), twips);
+    resize(size);
+}
+
+void Form::setClientCorner(Qt::Orientation along, double twips)
+{
+    const bool across = along == Qt::Horizontal;
+    if (!mUserMode)
+        return hold(across ? QStringLiteral("ClientLeft") : QStringLiteral("ClientTop"), twips);
+    const int pixels = int(std::lround(twips / (across ? Screen::TwipsPerPixelX() : Screen::TwipsPerPixelY())));
+    move(across ? QPoint(pixels, y()) : QPoint(x(), pixels));
+}
+
+Variant Form::held(const QString& name, const Variant& running) const
+{
+    if (mUserMode)
+        return running;
+    const auto it = mHeld.find(name.toLower());
+    return it != mHeld.end() ? it->second : running;
 }
 
 void Form::applyWindowFlags()
@@ -485,16 +559,33 @@ const PropertyTableBase* Form::propertyTable() const
           [](Form& f, const Variant& v) { f.setHeight(v.toDouble()); }},
         R{"ScaleWidth",
           {},
-          [](const Form& f) { return Variant(f.ScaleWidth()); },
-          [](Form& f, const Variant& v) { f.setScaleWidth(v.toDouble()); }},
+          [](const Form& f) { return f.held("ScaleWidth", f.ScaleWidth()); },
+          [](Form& f, const Variant& v) {
+              if (f.mUserMode)
+                  f.setScaleWidth(v.toDouble());
+              else
+                  f.hold("ScaleWidth", v.toDouble());
+          }},
         R{"ScaleHeight",
           {},
-          [](const Form& f) { return Variant(f.ScaleHeight()); },
-          [](Form& f, const Variant& v) { f.setScaleHeight(v.toDouble()); }},
+          [](const Form& f) { return f.held("ScaleHeight", f.ScaleHeight()); },
+          [](Form& f, const Variant& v) {
+              if (f.mUserMode)
+                  f.setScaleHeight(v.toDouble());
+              else
+                  f.hold("ScaleHeight", v.toDouble());
+          }},
         R{"WindowState",
           {},
-          [](const Form& f) { return Variant(f.WindowState()); },
-          [](Form& f, const Variant& v) { f.setWindowState(v.toInt16()); }},
+          [](const Form& f) { return f.held("WindowState", f.WindowState()); },
+          [](Form& f, const Variant& v) {
+              if (const std::int16_t state = v.toInt16(); f.mUserMode)
+                  f.setWindowState(state);
+              else if (state < 0 || state > 2)
+                  throw VbError::invalidPropertyValue();
+              else
+                  f.hold("WindowState", state);
+          }},
         R{"KeyPreview",
           {},
           [](const Form& f) { return Variant(f.KeyPreview()); },
@@ -502,12 +593,75 @@ const PropertyTableBase* Form::propertyTable() const
         R{"BackColor",
           {},
           [](const Form& f) { return Variant(f.BackColor()); },
-          [](Form& f, const Variant& v) { f.setBackColor(v.toInt32()); }},
+          [](Form& f, const Variant& v) {
+              f.setBackColor(v.toInt32());
+          }}.in("Appearance", PropertyKind::Color),
         R{"Font",
           {},
           [](const Form& f) { return Variant(f.Font()); },
-          [](Form& f, const Variant& v) { f.setFont(v.toFont()); }},
+          [](Form& f, const Variant& v) {
+              f.setFont(v.toFont());
+          }}.in("Font", PropertyKind::Font),
         R{"Name", {}, [](const Form& f) { return Variant(f.objectName()); }, {}},
+        R{"ForeColor",
+          {},
+          [](const Form& f) { return Variant(f.ForeColor()); },
+          [](Form& f, const Variant& v) {
+              f.setForeColor(v.toInt32());
+          }}.in("Appearance", PropertyKind::Color),
+        R{"BorderStyle",
+          {},
+          [](const Form& f) { return Variant(f.BorderStyle()); },
+          [](Form& f, const Variant& v) { f.setBorderStyle(v.toInt16()); }},
+        R{"ControlBox",
+          {},
+          [](const Form& f) { return Variant(f.ControlBox()); },
+          [](Form& f, const Variant& v) { f.setControlBox(v.toBool()); }},
+        R{"MinButton",
+          {},
+          [](const Form& f) { return Variant(f.MinButton()); },
+          [](Form& f, const Variant& v) { f.setMinButton(v.toBool()); }},
+        R{"MaxButton",
+          {},
+          [](const Form& f) { return Variant(f.MaxButton()); },
+          [](Form& f, const Variant& v) { f.setMaxButton(v.toBool()); }},
+        R{"StartUpPosition",
+          {},
+          [](const Form& f) { return Variant(f.StartUpPosition()); },
+          [](Form& f, const Variant& v) { f.setStartUpPosition(v.toInt16()); }},
+        R{"Icon",
+          {},
+          [](const Form& f) { return Variant(f.Icon()); },
+          [](Form& f, const Variant& v) {
+              f.setIcon(v.toPicture());
+          }}.in("Misc", PropertyKind::Picture),
+        R{"ClientWidth",
+          {},
+          [](const Form& f) { return f.held("ClientWidth", f.width() * Screen::TwipsPerPixelX()); },
+          [](Form& f, const Variant& v) { f.setClientExtent(Qt::Horizontal, v.toDouble()); }},
+        R{"ClientHeight",
+          {},
+          [](const Form& f) { return f.held("ClientHeight", f.height() * Screen::TwipsPerPixelY()); },
+          [](Form& f, const Variant& v) { f.setClientExtent(Qt::Vertical, v.toDouble()); }},
+        R{"ClientLeft",
+          {},
+          [](const Form& f) { return f.held("ClientLeft", f.x() * Screen::TwipsPerPixelX()); },
+          [](Form& f, const Variant& v) { f.setClientCorner(Qt::Horizontal, v.toDouble()); }},
+        R{"ClientTop",
+          {},
+          [](const Form& f) { return f.held("ClientTop", f.y() * Screen::TwipsPerPixelY()); },
+          [](Form& f, const Variant& v) { f.setClientCorner(Qt::Vertical, v.toDouble()); }},
+        R{"ScaleMode",
+          {},
+          [](const Form& f) { return f.held("ScaleMode", f.ScaleMode()); },
+          [](Form& f, const Variant& v) {
+              if (const std::int16_t mode = v.toInt16(); f.mUserMode)
+                  f.setScaleMode(mode);
+              else if (mode < 0 || mode > 7)
+                  throw VbError::invalidPropertyValue();
+              else
+                  f.hold("ScaleMode", mode);
+          }},
     };
     return &table;
 }

@@ -5,6 +5,7 @@
 #include "host/values/Dispatch.h"
 #include "host/values/StdPicture.h"
 #include <QWidget>
+#include <map>
 #include <vector>
 
 class QEventLoop;
@@ -62,7 +63,14 @@ public:
     void setBorderStyle(int style);
     bool ControlBox() const { return mControlBox; }
     void setControlBox(bool on);
+    bool MinButton() const { return mMinButton; }
+    void setMinButton(bool on);
+    bool MaxButton() const { return mMaxButton; }
+    void setMaxButton(bool on);
     int StartUpPosition() const { return mStartUpPosition; }
+    void setStartUpPosition(int position);
+    std::int32_t ForeColor() const { return mForeColor; }
+    void setForeColor(std::int32_t color);
     FontRef Font() const { return mFont; }
     void setFont(FontRef font);
     std::int32_t BackColor() const { return mBackColor; }
@@ -92,6 +100,10 @@ public:
     FontRef containerFont() const override { return mFont; }
 
     const PropertyTableBase* propertyTable() const override;
+    // The properties set by name since the form was made or its edits were
+    // saved, each once under its table's name.
+    const QStringList& changedProperties() const { return mChanged; }
+    void clearChanged() { mChanged.clear(); }
 
     // A form is the top-level kind of definition container: a window of its
     // own. A property page is the other kind, a part of the designer's sheet.
@@ -131,6 +143,13 @@ private:
     void placeAtStartUp(const PropertyBag& entries);
     void dispatchResize();
     bool dispatchKeyDown(QKeyEvent* event);
+    void setByName(const QString& name) override;
+    // In design mode the window's state, place and scale are only noted:
+    // they take effect when the form runs, never on the design surface.
+    Variant held(const QString& name, const Variant& running) const;
+    void hold(const QString& name, const Variant& value) { mHeld[name.toLower()] = value; }
+    void setClientExtent(Qt::Orientation along, double twips);
+    void setClientCorner(Qt::Orientation along, double twips);
     void releaseControls();
 
     QString mDefinitionPath;
@@ -144,6 +163,9 @@ private:
     int mStartUpPosition = 3;
     FontRef mFont;
     std::int32_t mBackColor;
+    std::int32_t mForeColor = std::int32_t(0x80000012);
+    std::map<QString, Variant> mHeld; // by lower-case name
+    QStringList mChanged;
     PictureRef mIcon;
     std::vector<Control*> mControls;
     QSize mLastResize{-1, -1};

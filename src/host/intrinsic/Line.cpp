@@ -121,7 +121,9 @@ const PropertyTableBase* Line::propertyTable() const
                                                R{"BorderColor",
                                                  {},
                                                  [](const Line& c) { return Variant(c.BorderColor()); },
-                                                 [](Line& c, const Variant& v) { c.setBorderColor(v.toInt32()); }},
+                                                 [](Line& c, const Variant& v) {
+                                                     c.setBorderColor(v.toInt32());
+                                                 }}.in("Appearance", PropertyKind::Color),
                                                R{"BorderWidth",
                                                  {},
                                                  [](const Line& c) { return Variant(c.BorderWidth()); },

@@ -23,6 +23,9 @@ void Dispatch::lateSet(const QString& name, const Variant& value)
     if (!table)
         throw VbError::noSuchMember(name);
     table->set(*this, name, value);
+    for (const QString& known : table->names())
+        if (known.compare(name, Qt::CaseInsensitive) == 0)
+            return setByName(known);
 }
 
 QStringList Dispatch::propertyNames() const

@@ -24,6 +24,11 @@ public:
 
     // Equality of value, for leaving out a bag entry equal to its default.
     virtual bool sameValueAs(const Dispatch& other) const { return this == &other; }
+
+protected:
+    // A property was set by name, under the name its table gives it: an
+    // object whose edits are saved remembers it.
+    virtual void setByName(const QString& name) { (void)name; }
 };
 
 } // namespace host
