@@ -1,4 +1,5 @@
 #include "designer/ToolIcon.h"
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -37,8 +38,13 @@ void sunken(QPainter& p, const QRect& r, const QColor& inside = Qt::white)
 void letters(QPainter& p, const QRect& r, const QString& text, const QColor& color = Qt::black)
 {
     QFont font = p.font();
-    font.setPixelSize(std::max(7, r.height() - 2));
     font.setBold(true);
+    // As large as the box allows, "OLE" as much as "A".
+    for (int size = std::max(7, r.height() - 2); size >= 6; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= r.width())
+            break;
+    }
     p.setFont(font);
     p.setPen(color);
     p.drawText(r, Qt::AlignCenter, text);
