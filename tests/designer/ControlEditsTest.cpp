@@ -4,7 +4,9 @@
 #include "designer/DesignerWindow.h"
 #include "designer/FormDocument.h"
 #include "designer/FrxFile.h"
+#include "designer/Placeholder.h"
 #include "designer/SelectionOverlay.h"
+#include "designer/ToolClasses.h"
 #include "designer/Toolbox.h"
 #include "host/forms/Form.h"
 #include "host/services/MessageBoxes.h"
@@ -208,6 +210,33 @@ TEST_F(ControlEdits, ADoubleClickedToolPlacesTheDefaultSizeAtTheFormsCentre)
     EXPECT_TRUE(w.document().text().contains("Begin VB.CommandButton Command2 "));
     EXPECT_EQ(w.overlay().selection().front(), named(w, "Command2"));
     EXPECT_FALSE(w.controlEdits().toolbox().current());
+}
+
+// Every tool's text is one the host lays out again as that class, at the
+// place drawn, and named after it.
+TEST_F(ControlEdits, EveryToolPlacesAControlOfItsClassWhereItWasDrawn)
+{
+    DesignerWindow w(path("designed.frm"));
+    const QString before = w.document().text();
+    for (const designer::ToolClass& tool : designer::toolClasses()) {
+        SCOPED_TRACE(tool.className.toStdString());
+        w.controlEdits().add(tool, {}, QRectF(600, 1200, 1500, 600));
+        const host::Control* made = named(w, tool.baseName + "1");
+        ASSERT_TRUE(made);
+        EXPECT_FALSE(dynamic_cast<const designer::Placeholder*>(made));
+        EXPECT_EQ(made->className().section(u'.', -1), tool.shortName());
+        if (tool.shortName() == "Line") {
+            EXPECT_TRUE(w.document().text().contains("      X2              =   2100\r\n"
+                                                     "      Y1              =   1200\r\n"
+                                                     "      Y2              =   1800\r\n"));
+        } else {
+            EXPECT_DOUBLE_EQ(made->Left(), 600);
+            EXPECT_DOUBLE_EQ(made->Top(), 1200);
+        }
+    }
+    while (w.undoStack().canUndo())
+        w.undoStack().undo();
+    EXPECT_EQ(w.document().text(), before);
 }
 
 TEST_F(ControlEdits, DeleteTakesTheControlsWithWhatTheyHoldAndUndoGivesTheSameBytes)
