@@ -72,16 +72,18 @@ ControlPaste::Result ControlPaste::into(FormDocument& document, const ControlCli
         return {{}, {}, QCoreApplication::translate("ControlPaste", "The form has no control %1").arg(container)};
 
     std::vector<Edit> edits;
-    std::vector<const FormMap::Block*> all;
+    // Depth first, each with whether it stands on the clipboard itself
+    // rather than inside another.
+    std::vector<std::pair<const FormMap::Block*, bool>> all;
     const std::function<void(const FormMap::Block&)> walk = [&](const FormMap::Block& b) {
         for (const FormMap::Block& child : b.children) {
-            all.push_back(&child);
+            all.emplace_back(&child, &b == &map.root);
             walk(child);
         }
     };
     walk(map.root);
-    for (const FormMap::Block* block : all)
-        paste.name(pasted, *block, edits);
+    for (const auto& [block, outermost] : all)
+        paste.name(pasted, *block, edits, outermost);
     const FormMap target = FormMap::of(paste.mTarget);
     for (const FormMap::Block& top : map.root.children)
         paste.place(pasted, top, *containerIn(target, container), edits);
@@ -121,7 +123,7 @@ QString ControlPaste::withRecords(const ControlClipboard& clip)
 
 // A name of its own for a pasted control, an array element, or the name it
 // came with when the form has none such.
-void ControlPaste::name(const QString& text, const FormMap::Block& block, std::vector<Edit>& edits)
+void ControlPaste::name(const QString& text, const FormMap::Block& block, std::vector<Edit>& edits, bool outermost)
 {
     const QString existing = mNames.classOf(block.name);
     QString name = block.name;
@@ -159,7 +161,7 @@ void ControlPaste::name(const QString& text, const FormMap::Block& block, std::v
         setEntry(text, block, QStringLiteral("TabIndex"), QString::number(mNames.nextTabIndex()), edits);
         mNames.takeTab(mNames.nextTabIndex());
     }
-    if (block.indent == 3)
+    if (outermost)
         mPasted << display(name, index);
 }
 

@@ -38,7 +38,7 @@ private:
     };
     ControlPaste(FormDocument& document, const AskArray& ask);
     QString withRecords(const ControlClipboard& clip);
-    void name(const QString& text, const FormMap::Block& block, std::vector<Edit>& edits);
+    void name(const QString& text, const FormMap::Block& block, std::vector<Edit>& edits, bool outermost);
     void place(const QString& text, const FormMap::Block& block, const FormMap::Block& container,
                std::vector<Edit>& edits);
     static void setEntry(const QString& text, const FormMap::Block& block, const QString& key, const QString& value,

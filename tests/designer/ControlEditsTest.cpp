@@ -370,6 +370,18 @@ TEST_F(ControlEdits, APastedNameOfTheSameClassAsksWhetherToMakeAControlArray)
     action(w, "paste")->trigger();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(w.document().text().contains("Begin VB.PictureBox picLogo1 "));
+
+    // A container comes with what it holds; elements of an array there
+    // become further elements.
+    select(w, {named(w, "panMenu")});
+    action(w, "copy")->trigger();
+    select(w, {});
+    boxes.answers = {host::vbmsg::No};
+    action(w, "paste")->trigger();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(w.overlay().selection(), std::vector<host::Control*>{named(w, "panMenu1")});
+    EXPECT_EQ(named(w, "cmdAction", 3)->container(), dynamic_cast<host::Container*>(named(w, "panMenu1")));
+    EXPECT_EQ(named(w, "cmdAction", 4)->container(), dynamic_cast<host::Container*>(named(w, "panMenu1")));
 }
 
 TEST_F(ControlEdits, SaveAsWritesTheFormAndACompanionOfItsOwnAndBecomesThatFile)
