@@ -273,8 +273,8 @@ bool DesignerWindow::ChooseCodePage(int codePage)
 
 DesignerWindow::~DesignerWindow()
 {
-    // The stack, emptied as it goes, says the form is clean again; the
-    // title it would update is gone by then.
+    // The history is cleared as the window's children go, when no title is
+    // left to update.
     mUndo->disconnect(this);
     // The form belongs to the document: its frame lets go of it.
     if (auto* scroll = qobject_cast<QScrollArea*>(centralWidget()))
