@@ -1,4 +1,7 @@
 #include "designer/DesignerWindow.h"
+#include "controls/commdlg/LumCommDlg.h"
+#include "designer/CompanionCompactor.h"
+#include "designer/ControlEdits.h"
 #include "designer/FormDocument.h"
 #include "designer/FormFrame.h"
 #include "designer/FormPrinter.h"
@@ -8,6 +11,7 @@
 #include "host/forms/Form.h"
 #include "host/forms/UserControl.h"
 #include "host/services/MessageBoxes.h"
+#include "host/services/WindowHandle.h"
 #include "host/values/VbError.h"
 #include "pages/PropertySheet.h"
 #include <QActionGroup>
@@ -37,6 +41,9 @@ DesignerWindow::DesignerWindow(const QString& path, int codePage, QWidget* paren
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     mSave = file->addAction(tr("&Save"), QKeySequence::Save, this, &DesignerWindow::Save);
+    mSaveAs = file->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                              qOverload<>(&DesignerWindow::SaveAs));
+    mCompact = file->addAction(tr("Co&mpact Companion"), this, &DesignerWindow::CompactCompanion);
     file->addMenu(codePageMenu());
     file->addSeparator();
     file->addAction(tr("Page Set&up..."), this, &DesignerWindow::PageSetup);
@@ -55,6 +62,7 @@ DesignerWindow::DesignerWindow(const QString& path, int codePage, QWidget* paren
     edit->addSeparator();
     edit->addAction(tr("&Properties..."), QKeySequence(Qt::SHIFT | Qt::Key_F4), this,
                     &DesignerWindow::OpenPropertySheet);
+    mEdits = new ControlEdits(*this, edit);
 
     connect(mProperties, &PropertiesList::edited, this, [this] {
         // Visible = False hides a control when the program runs, never on
@@ -129,6 +137,7 @@ void DesignerWindow::layOut()
     form.setBackgroundRole(QPalette::Window);
     setCentralWidget(scroll);
     mOverlay = new SelectionOverlay(&form, mDocument->created());
+    mEdits->attach(*mOverlay, scroll);
 
     connect(mOverlay, &SelectionOverlay::selectionChanged, this, &DesignerWindow::selectionChanged);
     connect(mOverlay, &SelectionOverlay::propertiesRequested, this, &DesignerWindow::OpenPropertySheet);
@@ -236,6 +245,8 @@ void DesignerWindow::showCodePage()
     mReadOnlyShown->setText(mDocument->readOnly());
     mReadOnlyShown->setVisible(!mDocument->readOnly().isEmpty());
     mSave->setEnabled(mDocument->readOnly().isEmpty());
+    mSaveAs->setEnabled(mDocument->readOnly().isEmpty());
+    mCompact->setEnabled(mDocument->readOnly().isEmpty());
 }
 
 bool DesignerWindow::ChooseCodePage(int codePage)
@@ -297,6 +308,77 @@ bool DesignerWindow::Save()
     }
     mUndo->setClean();
     updateTitle();
+    return true;
+}
+
+bool DesignerWindow::SaveAs()
+{
+    controls::LumCommDlg dialogs;
+    controls::SaveFileRequest request{.Filename = mDocument->path(),
+                                      .FileTitle = {},
+                                      .OverWritePrompt = true,
+                                      .Filter = tr("Form files (*.frm)|*.frm|All files (*.*)|*.*"),
+                                      .FilterIndex = 1,
+                                      .InitDir = {},
+                                      .DlgTitle = tr("Save File As"),
+                                      .DefaultExt = QStringLiteral("frm"),
+                                      .Owner = host::windowHandle(this)};
+    if (!dialogs.VBGetSaveFileName(request)) {
+        // A cancel says nothing; a request the dialog refused does.
+        if (dialogs.ExtendedError() != 0)
+            host::MsgBox(tr("The file dialog failed (error %1).").arg(dialogs.ExtendedError()),
+                         host::vbmsg::Exclamation, tr("Error!"));
+        return false;
+    }
+    return SaveAs(request.Filename);
+}
+
+bool DesignerWindow::SaveAs(const QString& to)
+{
+    const QString before = mDocument->text();
+    const QString error = mDocument->save({}, to);
+    if (!error.isEmpty()) {
+        host::MsgBox(tr("Cannot save %1:\n\n%2").arg(to, error), host::vbmsg::Exclamation, tr("Error!"));
+        return false;
+    }
+    // The steps before name the companion by its old name: undone now, they
+    // would point the form at the other file's records.
+    if (mDocument->text() != before)
+        mUndo->clear();
+    mUndo->setClean();
+    updateTitle();
+    return true;
+}
+
+bool DesignerWindow::CompactCompanion()
+{
+    const QString frx = mDocument->companionFileName();
+    const CompanionCompactor::Result compacted = CompanionCompactor::of(*mDocument);
+    if (!compacted.error.isEmpty()) {
+        host::MsgBox(compacted.error, host::vbmsg::Exclamation, tr("Error!"));
+        return false;
+    }
+    if (compacted.dropped == 0) {
+        host::MsgBox(tr("%1 holds only records the form uses; there is nothing to compact.").arg(frx),
+                     host::vbmsg::Information, tr("Quorvel Designer"));
+        return false;
+    }
+    // The edit history names records by where they stand in the companion
+    // now; after the rewrite those places hold other records.
+    const int answer = host::MsgBox(
+        tr("Compacting rewrites %1 with only the records the form uses (%2 bytes are dropped) and saves %3 with it. "
+           "It cannot be undone, and the edits made before it can no longer be undone either.\n\nCompact now?")
+            .arg(frx)
+            .arg(compacted.dropped)
+            .arg(QFileInfo(mDocument->path()).fileName()),
+        host::vbmsg::YesNo + host::vbmsg::Question, tr("Quorvel Designer"));
+    if (answer != host::vbmsg::Yes)
+        return false;
+    if (const QString failure = CompanionCompactor::write(*mDocument, compacted); !failure.isEmpty()) {
+        host::MsgBox(tr("Cannot compact %1:\n\n%2").arg(frx, failure), host::vbmsg::Exclamation, tr("Error!"));
+        return false;
+    }
+    open(mDocument->path(), mCodePageChoice);
     return true;
 }
 

@@ -16,6 +16,7 @@ class UserControl;
 
 namespace designer {
 
+class ControlEdits;
 class FormDocument;
 class FormPrinter;
 class PropertiesList;
@@ -51,6 +52,16 @@ public:
 
     bool isModified() const;
     bool Save();
+    // Asks for a name (the common dialog) and saves there.
+    bool SaveAs();
+    // Form and companion under `to`, the companion named after it and the
+    // form's references to it renamed; the window is then that file.
+    bool SaveAs(const QString& to);
+    // Rewrites the companion with only the records the form names, after
+    // asking: the form is saved with it, and the edits before cannot be
+    // undone past it.
+    bool CompactCompanion();
+    ControlEdits& controlEdits() const { return *mEdits; }
     void OpenPropertySheet();
     bool PageSetup();
     // Reads the form again in the code page chosen (a number or
@@ -80,12 +91,15 @@ private:
     SelectionOverlay* mOverlay = nullptr;
     PropertiesList* mProperties = nullptr;
     QAction* mSave = nullptr;
+    QAction* mSaveAs = nullptr;
+    QAction* mCompact = nullptr;
     QUndoStack* mUndo = nullptr;
     QActionGroup* mCodePages = nullptr;
     QLabel* mCodePageShown = nullptr;
     QLabel* mReadOnlyShown = nullptr;
     int mCodePageChoice = host::CodePage::Auto;
     std::unique_ptr<FormPrinter> mPrinter;
+    ControlEdits* mEdits = nullptr;
 };
 
 } // namespace designer

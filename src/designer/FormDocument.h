@@ -41,6 +41,14 @@ public:
     const FormMap& map() const { return mMap; }
     const host::Definition& definition() const { return mDefinition; }
     host::Form& form() const { return *mForm; }
+    // The records its text names by offset; a pasted control's records are
+    // appended here, and save() writes them.
+    const FrxFile& companion() const { return mFrx; }
+    FrxFile& companion() { return mFrx; }
+    // The companion's name as a reference in the text names it.
+    QString companionReference() const { return referenceTo(frxName()); }
+    // The companion's file name on disk, beside the form.
+    QString companionFileName() const { return frxName(); }
 
     // The class the designer creates for a declared class: the program's own
     // controls under whatever project qualifies them ("OldKit.LumButton" is

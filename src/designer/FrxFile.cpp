@@ -118,6 +118,13 @@ qsizetype FrxFile::appendPicture(const QByteArray& imageFile)
     return at;
 }
 
+qsizetype FrxFile::appendRecord(const QByteArray& record)
+{
+    const qsizetype at = size();
+    mAppended += record;
+    return at;
+}
+
 QString FrxFile::reference(const QString& frxName, qsizetype offset)
 {
     return QStringLiteral("\"%1\":%2").arg(frxName, QString::number(offset, 16).toUpper().rightJustified(4, u'0'));

@@ -54,6 +54,11 @@ public:
     // Appends a record and returns its offset.
     qsizetype appendText(const QString& text);
     qsizetype appendPicture(const QByteArray& imageFile);
+    // A record carried over whole from another companion (a pasted
+    // control's picture); returns its offset here.
+    qsizetype appendRecord(const QByteArray& record);
+    // Up to size bytes from offset, as stored; fewer at the end.
+    QByteArray bytes(qsizetype offset, qsizetype size) const { return read(offset, size); }
 
     // The reference a form writes for a record: "name.frx":04A2.
     static QString reference(const QString& frxName, qsizetype offset);
