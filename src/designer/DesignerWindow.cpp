@@ -208,8 +208,15 @@ void DesignerWindow::selectNamed(const QStringList& names)
 void DesignerWindow::commitEdit(const QString& label, const std::vector<host::Control*>& controls)
 {
     const QString before = mDocument->text();
-    if (!mDocument->commit(controls))
+    try {
+        if (!mDocument->commit(controls))
+            return;
+    } catch (const host::VbError& e) {
+        host::MsgBox(e.description(), host::vbmsg::Exclamation, tr("Quorvel Designer"));
+        // The surface shows the edit the text refused: it goes back to the text.
+        showText(before);
         return;
+    }
     pushStep(label, before);
 }
 

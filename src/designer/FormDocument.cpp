@@ -650,6 +650,7 @@ QString FormDocument::save(const std::vector<host::Control*>& changed, const QSt
     const bool elsewhere = !sameFile(to, mPath);
     const QString frxOut = elsewhere ? companionNameOf(to) : frxName();
     const QString frxPath = QFileInfo(to).dir().filePath(frxOut);
+    const qsizetype frxBefore = mFrx.size();
     QString text = textWith(changed);
     // Records appended by edits since undone are named by nothing: the
     // companion is written only for records the text names.
@@ -663,7 +664,7 @@ QString FormDocument::save(const std::vector<host::Control*>& changed, const QSt
     const host::TextFile::Status encoded = host::TextFile::encode(text, bytes, mCodePage);
     if (!encoded.ok() || !mFrx.refused().isEmpty()) {
         const QString why = encoded.ok() ? mFrx.refused() : encoded.error;
-        mFrx.dropAppended();
+        mFrx.truncateTo(frxBefore);
         return why;
     }
     // The form names records of its companion: both files change, or neither.
@@ -671,7 +672,7 @@ QString FormDocument::save(const std::vector<host::Control*>& changed, const QSt
     // Records added to an empty stand-in would take the offsets the form's
     // other references name.
     if (grown && !mFrxUnreadable.isEmpty()) {
-        mFrx.dropAppended();
+        mFrx.truncateTo(frxBefore);
         return mFrxUnreadable;
     }
     if (withFrx)
@@ -707,7 +708,14 @@ void FormDocument::relinkBlocks()
 
 bool FormDocument::commit(const std::vector<host::Control*>& changed)
 {
+    // A text the companion could not store as it stands is refused now,
+    // while the edit can still be taken back, not at every later save.
+    const qsizetype frxBefore = mFrx.size();
     const QString text = textWith(changed);
+    if (const QString refused = mFrx.refused(); !refused.isEmpty()) {
+        mFrx.truncateTo(frxBefore);
+        throw host::VbError(host::vberr::InvalidPropertyValue, refused);
+    }
     mForm->clearChanged();
     for (host::Control* control : changed) {
         control->clearChangedExtender();

@@ -80,7 +80,8 @@ public:
     // An edit made on the surface written into the text at once: what the
     // given controls hold now replaces their entry lines (as textWith), the
     // text is read again, and the controls count as unchanged from then on.
-    // True when the text changed.
+    // True when the text changed. VbError 380, and nothing written, when a
+    // text going into the companion holds a character its code page lacks.
     bool commit(const std::vector<host::Control*>& changed);
     // The whole text replaced (an undo, a redo, a control added or removed):
     // the text is read again and the form is laid out anew on a new form(),

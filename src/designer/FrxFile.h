@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,10 +35,12 @@ public:
     qsizetype size() const { return mBaseSize + mAppended.size(); }
     // Hands every byte to put, a block at a time; the first failure.
     QString writeTo(const std::function<QString(const char* data, qsizetype size)>& put) const;
-    // Forgets what was appended since it was read.
-    void dropAppended()
+    // Forgets the records appended behind `size` (never what was read) and
+    // why one was refused: what a failed write added, while the records that
+    // edits before it added and the text names stay.
+    void truncateTo(qsizetype size)
     {
-        mAppended.clear();
+        mAppended.truncate(std::max<qsizetype>(0, size - mBaseSize));
         mRefused.clear();
     }
     const host::CodePage& codePage() const { return mCodePage; }

@@ -250,3 +250,29 @@ TEST_F(Designer, EveryEditIsUndoneAndRedoneBackToTheSavedBytes)
     ASSERT_TRUE(w.Save());
     EXPECT_EQ(testfiles::contentOf(path("designed.frm")), before);
 }
+
+// A text for the companion that its code page cannot hold is refused when it
+// is made, not at every later save; the records earlier edits added stay, so
+// the form still names the right ones when it is saved.
+TEST_F(Designer, ATextTheCompanionCannotHoldIsRefusedAtOnceAndEarlierRecordsStay)
+{
+    DesignerWindow w(path("designed.frm"));
+    QTableWidget* table = w.properties().table();
+    w.overlay().select({named(w, "cmdAction", 0)});
+    table->item(rowOf(w, "Caption"), 1)->setText("two\nlines");
+    const QString edited = w.document().text();
+    ASSERT_NE(edited.indexOf(".frx\":"), -1);
+    const QString caption = dynamic_cast<controls::LumButton*>(named(w, "cmdAction", 0))->Caption();
+    ASSERT_TRUE(caption.contains("lines"));
+
+    w.overlay().select({named(w, "cmdAction", 1)});
+    table->item(rowOf(w, "Caption"), 1)->setText(QStringLiteral("\u03a9\nx"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains("code page cannot store")) << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(w.document().text(), edited);
+    EXPECT_EQ(dynamic_cast<controls::LumButton*>(named(w, "cmdAction", 1))->Caption(), "&Save");
+
+    ASSERT_TRUE(w.Save());
+    designer::FormDocument reread(path("designed.frm"));
+    EXPECT_EQ(dynamic_cast<controls::LumButton*>(reread.create("cmdAction", 0))->Caption(), caption);
+}
