@@ -2,6 +2,7 @@
 #include "designer/FormDocument.h"
 #include "designer/FormFrame.h"
 #include "designer/FormPrinter.h"
+#include "designer/LayoutCommands.h"
 #include "designer/PropertiesList.h"
 #include "designer/SelectionOverlay.h"
 #include "designer/TextChange.h"
@@ -55,6 +56,8 @@ DesignerWindow::DesignerWindow(const QString& path, int codePage, QWidget* paren
     edit->addSeparator();
     edit->addAction(tr("&Properties..."), QKeySequence(Qt::SHIFT | Qt::Key_F4), this,
                     &DesignerWindow::OpenPropertySheet);
+    mLayout = new LayoutCommands(*this);
+    menuBar()->addMenu(mLayout->formatMenu());
 
     connect(mProperties, &PropertiesList::edited, this, [this] {
         // Visible = False hides a control when the program runs, never on
@@ -129,6 +132,7 @@ void DesignerWindow::layOut()
     form.setBackgroundRole(QPalette::Window);
     setCentralWidget(scroll);
     mOverlay = new SelectionOverlay(&form, mDocument->created());
+    mLayout->attach(form, *mOverlay);
 
     connect(mOverlay, &SelectionOverlay::selectionChanged, this, &DesignerWindow::selectionChanged);
     connect(mOverlay, &SelectionOverlay::propertiesRequested, this, &DesignerWindow::OpenPropertySheet);
@@ -262,6 +266,8 @@ bool DesignerWindow::ChooseCodePage(int codePage)
 
 DesignerWindow::~DesignerWindow()
 {
+    // The history goes after this window: what it says then is for no one.
+    mUndo->disconnect(this);
     // The form belongs to the document: its frame lets go of it.
     if (auto* scroll = qobject_cast<QScrollArea*>(centralWidget()))
         delete scroll->takeWidget();
@@ -320,7 +326,9 @@ bool DesignerWindow::PageSetup()
 bool DesignerWindow::Print()
 {
     mOverlay->hide();
+    mLayout->hideGrid(true);
     const bool printed = mPrinter->Print(mDocument->form());
+    mLayout->hideGrid(false);
     mOverlay->show();
     mOverlay->raise();
     mOverlay->setFocus();
