@@ -14,6 +14,7 @@ skip() {
   exit 77
 }
 fail() {
+  [ -s "${work:-}/out.txt" ] && cat "$work/out.txt"
   echo "FAIL: $*"
   exit 1
 }
@@ -54,6 +55,7 @@ export DISPLAY=$display
 # A socket left by an earlier server is no sign: the display must answer.
 answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
 wait_for "the virtual display" 30 answers
+kill -0 "${pids[0]}" 2>/dev/null || skip "display $display is held by another server"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 
