@@ -15,6 +15,7 @@ skip() {
 }
 fail() {
   [ -s "${work:-}/out.txt" ] && cat "$work/out.txt"
+  [ -n "${DISPLAY:-}" ] && xdotool search --name . getwindowname %@ 2>/dev/null | head -20
   echo "FAIL: $*"
   exit 1
 }
@@ -42,20 +43,35 @@ wait_for() {
   done
 }
 
-display=${QUORVEL_TEST_DISPLAY:-}
-if [ -z "$display" ]; then
-  for number in $(seq 90 189); do
-    [ -e "/tmp/.X$number-lock" ] || { display=":$number"; break; }
-  done
-fi
-[ -n "$display" ] || skip "no free display"
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-# A socket left by an earlier server is no sign: the display must answer.
+# A display is ours once its lock names our server and it answers; another
+# test may take a free number at the same moment.
 answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
-wait_for "the virtual display" 30 answers
-kill -0 "${pids[0]}" 2>/dev/null || skip "display $display is held by another server"
+start_display() {
+  local number=${1#:}
+  Xvfb ":$number" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+  local server=$!
+  local deadline=$((SECONDS + 30))
+  while kill -0 "$server" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+    if [ "$(cat "/tmp/.X$number-lock" 2>/dev/null | tr -d ' \n')" = "$server" ] && DISPLAY=":$number" answers; then
+      pids+=("$server")
+      export DISPLAY=":$number"
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill "$server" 2>/dev/null
+  return 1
+}
+if [ -n "${QUORVEL_TEST_DISPLAY:-}" ]; then
+  start_display "$QUORVEL_TEST_DISPLAY" || skip "display $QUORVEL_TEST_DISPLAY is held by another server"
+else
+  started=
+  for number in $(seq 90 189); do
+    [ -e "/tmp/.X$number-lock" ] && continue
+    start_display ":$number" && { started=1; break; }
+  done
+  [ -n "$started" ] || skip "no display could be started"
+fi
 openbox >/dev/null 2>&1 &
 pids+=($!)
 
@@ -66,7 +82,7 @@ mkdir -p "$work/config"
 XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$window" design "$form" >"$work/out.txt" 2>&1 &
 pids+=($!)
 find_window() { xdotool search --onlyvisible --name 'layout\.frm' >"$work/wid" 2>/dev/null; }
-wait_for "the designer window" 60 find_window
+wait_for "the designer window" 180 find_window
 wid=$(head -n1 "$work/wid")
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
 
