@@ -50,7 +50,6 @@ SelectionOverlay::SelectionOverlay(QWidget* form, std::vector<host::Control*> co
     : QWidget(form), mControls(std::move(controls))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
     setGeometry(form->rect());
     form->installEventFilter(this);
     // The handles stand out of their control's rectangle: when it moves,
