@@ -5,6 +5,7 @@
 #include "designer/FormDocument.h"
 #include "designer/FormFrame.h"
 #include "designer/FormPrinter.h"
+#include "designer/LayoutCommands.h"
 #include "designer/PropertiesList.h"
 #include "designer/SelectionOverlay.h"
 #include "designer/TextChange.h"
@@ -63,6 +64,8 @@ DesignerWindow::DesignerWindow(const QString& path, int codePage, QWidget* paren
     edit->addAction(tr("&Properties..."), QKeySequence(Qt::SHIFT | Qt::Key_F4), this,
                     &DesignerWindow::OpenPropertySheet);
     mEdits = new ControlEdits(*this, edit);
+    mLayout = new LayoutCommands(*this);
+    menuBar()->addMenu(mLayout->formatMenu());
 
     connect(mProperties, &PropertiesList::edited, this, [this] {
         // Visible = False hides a control when the program runs, never on
@@ -138,6 +141,7 @@ void DesignerWindow::layOut()
     setCentralWidget(scroll);
     mOverlay = new SelectionOverlay(&form, mDocument->created());
     mEdits->attach(*mOverlay, scroll);
+    mLayout->attach(form, *mOverlay);
 
     connect(mOverlay, &SelectionOverlay::selectionChanged, this, &DesignerWindow::selectionChanged);
     connect(mOverlay, &SelectionOverlay::propertiesRequested, this, &DesignerWindow::OpenPropertySheet);
@@ -412,7 +416,9 @@ bool DesignerWindow::PageSetup()
 bool DesignerWindow::Print()
 {
     mOverlay->hide();
+    mLayout->hideGrid(true);
     const bool printed = mPrinter->Print(mDocument->form());
+    mLayout->hideGrid(false);
     mOverlay->show();
     mOverlay->raise();
     mOverlay->setFocus();

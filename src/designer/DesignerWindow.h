@@ -19,6 +19,7 @@ namespace designer {
 class ControlEdits;
 class FormDocument;
 class FormPrinter;
+class LayoutCommands;
 class PropertiesList;
 class SelectionOverlay;
 
@@ -39,6 +40,7 @@ public:
     FormDocument& document() const { return *mDocument; }
     SelectionOverlay& overlay() const { return *mOverlay; }
     PropertiesList& properties() const { return *mProperties; }
+    LayoutCommands& layout() const { return *mLayout; }
 
     // Every edit goes through one of these two, so that it can be undone.
     // An edit made on the surface (controls moved, a property set): what the
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<FormDocument> mDocument;
     SelectionOverlay* mOverlay = nullptr;
     PropertiesList* mProperties = nullptr;
+    LayoutCommands* mLayout = nullptr;
     QAction* mSave = nullptr;
     QAction* mSaveAs = nullptr;
     QAction* mCompact = nullptr;
