@@ -2,7 +2,10 @@
 #include "designer/FormDocument.h"
 #include "designer/FormFrame.h"
 #include "designer/FormPrinter.h"
+#include "designer/ObjectBox.h"
+#include "designer/Placeholder.h"
 #include "designer/PropertiesList.h"
+#include "designer/RawEntries.h"
 #include "designer/SelectionOverlay.h"
 #include "designer/TextChange.h"
 #include "host/forms/Form.h"
@@ -63,6 +66,10 @@ DesignerWindow::DesignerWindow(const QString& path, int codePage, QWidget* paren
             if (QWidget* w = control->widget())
                 w->show();
         commitEdit(tr("Property Change"), mOverlay->selection());
+    });
+    connect(mProperties, &PropertiesList::rawEdited, this, &DesignerWindow::setRawEntry);
+    connect(mProperties->objectBox(), &ObjectBox::chosen, this, [this](host::Control* control) {
+        mOverlay->select(control ? std::vector<host::Control*>{control} : std::vector<host::Control*>{});
     });
 
     mReadOnlyShown = new QLabel(this);
@@ -129,6 +136,7 @@ void DesignerWindow::layOut()
     form.setBackgroundRole(QPalette::Window);
     setCentralWidget(scroll);
     mOverlay = new SelectionOverlay(&form, mDocument->created());
+    mProperties->objectBox()->setObjects(mDocument->map().root.name, mDocument->created());
 
     connect(mOverlay, &SelectionOverlay::selectionChanged, this, &DesignerWindow::selectionChanged);
     connect(mOverlay, &SelectionOverlay::propertiesRequested, this, &DesignerWindow::OpenPropertySheet);
@@ -142,6 +150,7 @@ void DesignerWindow::layOut()
     form.show();
     mOverlay->raise();
     mOverlay->setFocus();
+    selectionChanged();
 }
 
 void DesignerWindow::showText(const QString& text)
@@ -262,6 +271,9 @@ bool DesignerWindow::ChooseCodePage(int codePage)
 
 DesignerWindow::~DesignerWindow()
 {
+    // A stack that is not clean says so as it goes, after this window's part
+    // of it is gone.
+    mUndo->disconnect(this);
     // The form belongs to the document: its frame lets go of it.
     if (auto* scroll = qobject_cast<QScrollArea*>(centralWidget()))
         delete scroll->takeWidget();
@@ -279,10 +291,54 @@ void DesignerWindow::updateTitle()
                             mDocument->readOnly().isEmpty() ? QString() : tr(" [read-only]")));
 }
 
+// An empty selection is the form itself.
 void DesignerWindow::selectionChanged()
 {
     const auto& selection = mOverlay->selection();
-    mProperties->showControl(selection.empty() ? nullptr : selection.front());
+    mProperties->objectBox()->showSelection(selection);
+    if (selection.empty())
+        return mProperties->showObjects({&mDocument->form()});
+    std::vector<RawEntry> raw;
+    if (selection.size() == 1)
+        raw = rawEntriesOf(*selection.front());
+    mProperties->showObjects({selection.begin(), selection.end()}, std::move(raw));
+}
+
+// A control of an unknown class: every entry its file stores beyond the
+// extender's, which the list shows as properties.
+std::vector<RawEntry> DesignerWindow::rawEntriesOf(const host::Control& control) const
+{
+    if (!dynamic_cast<const Placeholder*>(&control))
+        return {};
+    const FormMap::Block* block = mDocument->map().find(control.Name(), control.Index());
+    if (!block)
+        return {};
+    QStringList shown = control.propertyTable()->names();
+    if (!control.Alignable())
+        shown.removeAll(QStringLiteral("Align"));
+    return raw::entriesOf(mDocument->text(), *block, shown);
+}
+
+void DesignerWindow::setRawEntry(const QString& key, const QString& value)
+{
+    const auto& selection = mOverlay->selection();
+    if (selection.size() != 1)
+        return;
+    const host::Control& control = *selection.front();
+    const FormMap::Block* block = mDocument->map().find(control.Name(), control.Index());
+    if (!block)
+        return;
+    if (value.contains(u'\n') || value.contains(u'\r')) {
+        host::MsgBox(tr("An entry's value is one line of text."), host::vbmsg::Critical, tr("Properties"));
+        return selectionChanged();
+    }
+    try {
+        applyText(tr("Property Change"), raw::withValue(mDocument->text(), *block, key, value), selectedNames());
+    } catch (const host::VbError& error) {
+        // The form cannot be read with that value: it stays as it was.
+        host::MsgBox(pages::PropertySheet::describe(error), host::vbmsg::Critical, tr("Properties"));
+        selectionChanged();
+    }
 }
 
 bool DesignerWindow::Save()
