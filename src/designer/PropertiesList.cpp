@@ -129,6 +129,8 @@ void PropertiesList::gatherRows()
         row.info = info;
         if (row.info.category.isEmpty())
             row.info.category = catalog::categoryOf(info.name);
+        if (row.info.kind == host::PropertyKind::Value && catalog::isColor(info.name))
+            row.info.kind = host::PropertyKind::Color;
         row.choices = info.choices.isEmpty() ? catalog::choicesOf(className, info.name) : info.choices;
         if (row.choices.isEmpty() && info.kind == host::PropertyKind::Value) {
             try {

@@ -209,6 +209,12 @@ QStringList choicesOf(const QString& className, const QString& property)
     return {};
 }
 
+bool isColor(const QString& property)
+{
+    static const QStringList colors{"BackColor", "ForeColor", "FillColor", "BorderColor", "MaskColor"};
+    return colors.contains(property, Qt::CaseInsensitive);
+}
+
 bool numberOf(const QString& text, int& number)
 {
     static const QRegularExpression leading(QStringLiteral("^\\s*(-?\\d+)(\\s+-.*)?\\s*$"));

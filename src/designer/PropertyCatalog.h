@@ -17,6 +17,10 @@ QString categoryOf(const QString& property);
 // without its library), each "<number> - <meaning>"; empty when it is none.
 QStringList choicesOf(const QString& className, const QString& property);
 
+// Does the property hold a colour (BackColor, FillColor ...), for a row
+// that does not say so itself?
+bool isColor(const QString& property);
+
 // The number a value text stands for: "1 - Fixed Single" and "1" both give
 // 1. False when the text starts with no number.
 bool numberOf(const QString& text, int& number);

@@ -8,6 +8,7 @@
 #include "designer/FormDocument.h"
 #include "designer/ObjectBox.h"
 #include "designer/PropertiesList.h"
+#include "designer/PropertyEditors.h"
 #include "designer/SelectionOverlay.h"
 #include "host/forms/Form.h"
 #include "host/intrinsic/Label.h"
@@ -338,4 +339,7 @@ TEST_F(PropertiesWindow, TheFormItselfIsEditedWhenNothingIsSelected)
     valueOf("Caption")->setText("Renamed");
     EXPECT_EQ(window->document().form().Caption(), "Renamed");
     EXPECT_TRUE(shows("Caption", "Renamed"));
+    // Its colour rows are colours, whatever its rows say.
+    EXPECT_EQ(valueOf("BackColor")->data(designer::PropertyEditors::KindRole).toInt(), int(host::PropertyKind::Color));
+    EXPECT_EQ(valueOf("WindowState")->text(), "0 - Normal");
 }
