@@ -188,6 +188,7 @@ TEST_F(Designer, ClosingWithUnsavedChangesAsksFirst)
     DesignerWindow w(path("designed.frm"));
     w.show();
     dynamic_cast<controls::LumButton*>(named(w, "cmdAction", 1))->setCaption("x");
+    w.commitEdit("Property Change", {named(w, "cmdAction", 1)});
     boxes.answers = {host::vbmsg::Cancel, host::vbmsg::No};
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.close());
@@ -214,6 +215,7 @@ TEST_F(Designer, EveryEditIsUndoneAndRedoneBackToTheSavedBytes)
 {
     const QByteArray before = testfiles::contentOf(path("designed.frm"));
     DesignerWindow w(path("designed.frm"));
+    const QString original = w.document().text(); // decoded in the form's code page
     QTableWidget* table = w.properties().table();
     const auto edit = [&](const char* control, int index, const char* property, const char* value) {
         w.overlay().select({named(w, control, index)});
@@ -237,7 +239,7 @@ TEST_F(Designer, EveryEditIsUndoneAndRedoneBackToTheSavedBytes)
     w.undoStack().undo();
     EXPECT_FALSE(w.isModified());
     EXPECT_FALSE(w.windowTitle().contains(" *"));
-    EXPECT_EQ(w.document().text(), QString::fromLatin1(before));
+    EXPECT_EQ(w.document().text(), original);
 
     w.undoStack().redo();
     EXPECT_TRUE(w.isModified());
