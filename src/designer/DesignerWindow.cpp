@@ -6,7 +6,10 @@
 #include "designer/FormFrame.h"
 #include "designer/FormPrinter.h"
 #include "designer/LayoutCommands.h"
+#include "designer/ObjectBox.h"
+#include "designer/Placeholder.h"
 #include "designer/PropertiesList.h"
+#include "designer/RawEntries.h"
 #include "designer/SelectionOverlay.h"
 #include "designer/TextChange.h"
 #include "host/forms/Form.h"
@@ -75,6 +78,10 @@ DesignerWindow::DesignerWindow(const QString& path, int codePage, QWidget* paren
                 w->show();
         commitEdit(tr("Property Change"), mOverlay->selection());
     });
+    connect(mProperties, &PropertiesList::rawEdited, this, &DesignerWindow::setRawEntry);
+    connect(mProperties->objectBox(), &ObjectBox::chosen, this, [this](host::Control* control) {
+        mOverlay->select(control ? std::vector<host::Control*>{control} : std::vector<host::Control*>{});
+    });
 
     mReadOnlyShown = new QLabel(this);
     mReadOnlyShown->setAccessibleName(tr("Read-only"));
@@ -142,6 +149,7 @@ void DesignerWindow::layOut()
     mOverlay = new SelectionOverlay(&form, mDocument->created());
     mEdits->attach(*mOverlay, scroll);
     mLayout->attach(form, *mOverlay);
+    mProperties->objectBox()->setObjects(mDocument->map().root.name, mDocument->created());
 
     connect(mOverlay, &SelectionOverlay::selectionChanged, this, &DesignerWindow::selectionChanged);
     connect(mOverlay, &SelectionOverlay::propertiesRequested, this, &DesignerWindow::OpenPropertySheet);
@@ -155,6 +163,7 @@ void DesignerWindow::layOut()
     form.show();
     mOverlay->raise();
     mOverlay->setFocus();
+    selectionChanged();
 }
 
 void DesignerWindow::showText(const QString& text)
@@ -304,10 +313,54 @@ void DesignerWindow::updateTitle()
                             mDocument->readOnly().isEmpty() ? QString() : tr(" [read-only]")));
 }
 
+// An empty selection is the form itself.
 void DesignerWindow::selectionChanged()
 {
     const auto& selection = mOverlay->selection();
-    mProperties->showControl(selection.empty() ? nullptr : selection.front());
+    mProperties->objectBox()->showSelection(selection);
+    if (selection.empty())
+        return mProperties->showObjects({&mDocument->form()});
+    std::vector<RawEntry> raw;
+    if (selection.size() == 1)
+        raw = rawEntriesOf(*selection.front());
+    mProperties->showObjects({selection.begin(), selection.end()}, std::move(raw));
+}
+
+// A control of an unknown class: every entry its file stores beyond the
+// extender's, which the list shows as properties.
+std::vector<RawEntry> DesignerWindow::rawEntriesOf(const host::Control& control) const
+{
+    if (!dynamic_cast<const Placeholder*>(&control))
+        return {};
+    const FormMap::Block* block = mDocument->map().find(control.Name(), control.Index());
+    if (!block)
+        return {};
+    QStringList shown = control.propertyTable()->names();
+    if (!control.Alignable())
+        shown.removeAll(QStringLiteral("Align"));
+    return raw::entriesOf(mDocument->text(), *block, shown);
+}
+
+void DesignerWindow::setRawEntry(const QString& key, const QString& value)
+{
+    const auto& selection = mOverlay->selection();
+    if (selection.size() != 1)
+        return;
+    const host::Control& control = *selection.front();
+    const FormMap::Block* block = mDocument->map().find(control.Name(), control.Index());
+    if (!block)
+        return;
+    if (value.contains(u'\n') || value.contains(u'\r')) {
+        host::MsgBox(tr("An entry's value is one line of text."), host::vbmsg::Critical, tr("Properties"));
+        return selectionChanged();
+    }
+    try {
+        applyText(tr("Property Change"), raw::withValue(mDocument->text(), *block, key, value), selectedNames());
+    } catch (const host::VbError& error) {
+        // The form cannot be read with that value: it stays as it was.
+        host::MsgBox(pages::PropertySheet::describe(error), host::vbmsg::Critical, tr("Properties"));
+        selectionChanged();
+    }
 }
 
 bool DesignerWindow::Save()

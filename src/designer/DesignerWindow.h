@@ -1,4 +1,5 @@
 #pragma once
+#include "designer/RawEntries.h"
 #include "host/files/CodePage.h"
 #include <QMainWindow>
 #include <memory>
@@ -88,6 +89,8 @@ private:
     void pushStep(const QString& label, const QString& before);
     void updateTitle();
     void selectionChanged();
+    std::vector<RawEntry> rawEntriesOf(const host::Control& control) const;
+    void setRawEntry(const QString& key, const QString& value);
 
     std::unique_ptr<FormDocument> mDocument;
     SelectionOverlay* mOverlay = nullptr;

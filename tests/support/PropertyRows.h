@@ -9,11 +9,7 @@ namespace testdesigner {
 // none does.
 inline int rowOf(const designer::DesignerWindow& w, const QString& property)
 {
-    QTableWidget* table = w.properties().table();
-    for (int row = 0; row < table->rowCount(); ++row)
-        if (table->item(row, 0)->text() == property)
-            return row;
-    return -1;
+    return w.properties().rowOf(property);
 }
 
 } // namespace testdesigner

@@ -32,6 +32,27 @@ const QString kMisc = QStringLiteral("Misc");
 const QString kPicture = QStringLiteral("Picture");
 const QString kPosition = QStringLiteral("Position");
 
+QStringList mousePointers()
+{
+    return {"0 - Default",
+            "1 - Arrow",
+            "2 - Cross",
+            "3 - I-Beam",
+            "4 - Icon",
+            "5 - Size",
+            "6 - Size NE SW",
+            "7 - Size N S",
+            "8 - Size NW SE",
+            "9 - Size W W",
+            "10 - Up Arrow",
+            "11 - Hourglass",
+            "12 - No Drop",
+            "13 - Arrow and Hourglass",
+            "14 - Arrow and Question",
+            "15 - Size All",
+            "99 - Custom"};
+}
+
 } // namespace
 
 // One table for late binding, loading, saving, a new button's start values and
@@ -74,6 +95,7 @@ const host::PropertyTable<LumButton>& LumButton::Table()
             forward("MousePointer", &B::MousePointer, &B::setMousePointer, 0)
                 .described("Returns/sets the type of mouse pointer displayed when over part of an object.")
                 .in(kMisc)
+                .choosing(mousePointers())
                 .storing([](B& b, const Variant& v) { b.picButton->setMousePointer(v.toInt16()); }),
             forward("Picture", &B::Picture, &B::setPicture)
                 .described("Returns/sets a graphic to be displayed in a control.")

@@ -36,6 +36,20 @@ void show(host::Line* line, bool visible)
         line->setVisible(visible);
 }
 
+// The caption placements and docking positions in their numbering; docking
+// counts None first, so every place after it is one further on.
+QStringList placements(bool docking)
+{
+    static const char* const places[] = {"Left-Top",     "Center-Top",  "Right-Top",     "Left-Middle", "Center-Middle",
+                                         "Right-Middle", "Left-Bottom", "Center-Bottom", "Right-Bottom"};
+    QStringList out;
+    if (docking)
+        out << QStringLiteral("0 - None");
+    for (const char* place : places)
+        out << QStringLiteral("%1 - %2").arg(out.size()).arg(QString::fromLatin1(place));
+    return out;
+}
+
 } // namespace
 
 LumPanel::LumPanel() : UserControl(QStringLiteral("Quorvel.LumPanel")), mBackColor(host::colors::ButtonFace)
@@ -323,6 +337,7 @@ const host::PropertyTableBase* LumPanel::propertyTable() const
                 }),
             forward("Alignment", &P::Alignment, &P::setAlignment, std::int16_t(0))
                 .in(position)
+                .choosing(placements(false))
                 .startingIn(&P::mAlignment),
             forward("Font", &P::Font, &P::setFont)
                 .defaultingTo(ambientFont)
@@ -335,10 +350,14 @@ const host::PropertyTableBase* LumPanel::propertyTable() const
                     if (host::Label* label = p.captionLabel())
                         label->setForeColor(v.toInt32());
                 }),
-            forward("Docking", &P::Docking, &P::setDocking, std::int16_t(0)).in(position).startingIn(&P::mDocking),
+            forward("Docking", &P::Docking, &P::setDocking, std::int16_t(0))
+                .in(position)
+                .choosing(placements(true))
+                .startingIn(&P::mDocking),
             forward("BorderStyle", &P::BorderStyle, &P::setBorderStyle, std::int16_t(1))
                 .described("Returns/sets the border style for an object.")
                 .in(appearance)
+                .choosing({QStringLiteral("0 - None"), QStringLiteral("1 - Fixed Single")})
                 .startingIn(&P::mBorderStyle),
             forward("ID", &P::ID, &P::setID, 0).in(behavior).startingIn(&P::mID),
         },

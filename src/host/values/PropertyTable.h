@@ -24,6 +24,9 @@ struct PropertyInfo {
     QString category;
     PropertyKind kind = PropertyKind::Value;
     bool writable = true;
+    // An enumerated property's values as the designer offers them, each
+    // "<number> - <meaning>"; empty for any other.
+    QStringList choices = {};
 };
 
 // The value a member field of type F takes from a Variant, with VB's
@@ -69,6 +72,7 @@ struct PropertyRow {
     PropertyKind kind = PropertyKind::Value;
     bool initial = false; // a newly placed control starts from the default
     Setter start = {};    // how it does where loading goes through the setter
+    QStringList choices = {};
 
     PropertyRow described(QString text) const
     {
@@ -81,6 +85,12 @@ struct PropertyRow {
         PropertyRow r = *this;
         r.category = std::move(group);
         r.kind = k;
+        return r;
+    }
+    PropertyRow choosing(QStringList values) const
+    {
+        PropertyRow r = *this;
+        r.choices = std::move(values);
         return r;
     }
     PropertyRow initialised() const
@@ -122,7 +132,7 @@ struct PropertyRow {
         r.entry = std::move(bagEntry);
         return r;
     }
-    PropertyInfo info() const { return {name, entry, description, category, kind, bool(set)}; }
+    PropertyInfo info() const { return {name, entry, description, category, kind, bool(set), choices}; }
 };
 
 // A row for a property kept in a member field: the getter reads the field,
