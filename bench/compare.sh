@@ -58,8 +58,10 @@ echo "|---|---|"
 for shape in arrays distinct; do
     for size in 1 10; do
         f="$work/$shape-$size.frm"
+        # Both into a pipe: with its output on /dev/null GNU grep stops at
+        # its first match.
         ratio "list --json, $size MB $shape / grep -c Begin" \
-              "'$quorvel' list --json '$f'" "grep -c Begin '$f'"
+              "'$quorvel' list --json '$f' | cat" "grep -c Begin '$f' | cat"
     done
 done
 for shape in arrays distinct; do

@@ -1,10 +1,15 @@
 # quorvel_area(NAME DIR DEPS ... [EXCLUDE file ...])
 # Builds every .cpp of DIR (and its sub-folders) into the static library q_NAME.
 # Files under DIR/resources/ are compiled in as Qt resources under ":/NAME/".
+# DIR is below QUORVEL_ROOT, the project's folder (this project's by default),
+# so that the fuzz build makes the same libraries from its own folder.
 function(quorvel_area name dir)
+  if(NOT QUORVEL_ROOT)
+    set(QUORVEL_ROOT ${QUORVEL_ROOT})
+  endif()
   cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+       ${QUORVEL_ROOT}/${dir}/*.cpp ${QUORVEL_ROOT}/${dir}/*.h)
   foreach(ex IN LISTS A_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "/${dir}/${ex}$")
   endforeach()
@@ -15,13 +20,13 @@ function(quorvel_area name dir)
     set(sources ${stub})
   endif()
   add_library(q_${name} STATIC ${sources})
-  target_include_directories(q_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(q_${name} PUBLIC ${QUORVEL_ROOT}/src)
   target_link_libraries(q_${name} PUBLIC ${A_DEPS})
-  file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/resources/*)
+  file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${QUORVEL_ROOT}/${dir}/resources/*)
   if(resources)
     set(rel)
     foreach(f IN LISTS resources)
-      file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR}/${dir}/resources ${f})
+      file(RELATIVE_PATH r ${QUORVEL_ROOT}/${dir}/resources ${f})
       set_source_files_properties(${f} PROPERTIES QT_RESOURCE_ALIAS ${r})
       list(APPEND rel ${f})
     endforeach()

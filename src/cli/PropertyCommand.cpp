@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandOptions.h"
 #include "cli/Companion.h"
+#include "cli/ControlName.h"
 #include "cli/PlainText.h"
 #include "cli/StreamedForm.h"
 #include "cli/Texts.h"
@@ -54,17 +55,6 @@ QString refusal(const host::Dispatch& target, const host::VbError& e, const QStr
         .arg(errorText(e, property), placeholder->Name(), placeholder->className());
 }
 
-constexpr int kBadIndex = -2;
-
-// A control array's index is an Integer of 0 or more; anything beyond would
-// otherwise wrap round to another control's index.
-int controlIndex(const QString& digits)
-{
-    bool ok = false;
-    const qlonglong index = digits.toLongLong(&ok);
-    return ok && index <= 32767 ? int(index) : kBadIndex;
-}
-
 // The result must not land on a companion the form or the result refers
 // to, whichever way it is named: after the form, after the result, or as
 // the form's references name it.
@@ -89,16 +79,11 @@ PropertyCommand::Request PropertyCommand::parse(const CommandOptions& options)
 {
     Request r;
     r.form = options.files[0];
-    const QString& named = options.files[1];
-    // A name as the form's own language takes it: letters of any alphabet.
-    static const QRegularExpression pattern(QStringLiteral("^([\\p{L}_][\\p{L}\\p{N}_]*)(?:\\((\\d+)\\))?$"));
-    const QRegularExpressionMatch m = pattern.match(named);
-    if (!m.hasMatch())
-        return r.error = Texts::tr("%1 is no control name").arg(named), r;
-    r.control = m.captured(1);
-    r.index = m.captured(2).isEmpty() ? -1 : controlIndex(m.captured(2));
-    if (r.index == kBadIndex)
-        return r.error = Texts::tr("%1: an index runs from 0 to 32767").arg(named), r;
+    const ControlName named = ControlName::parse(options.files[1]);
+    if (!named.ok())
+        return r.error = named.error, r;
+    r.control = named.name;
+    r.index = named.index;
     r.items = options.files.mid(2);
     return r;
 }

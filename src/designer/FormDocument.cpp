@@ -507,8 +507,8 @@ void FormDocument::ownEditsFor(const host::UserControl& control, const FormMap::
     control.WriteProperties(bag);
     QString written;
     for (const auto& [key, value] : bag.entries()) {
-        const auto same = std::find_if(old.begin(), old.end(), [&](const FormMap::Item* item) {
-            return item->key.compare(key, Qt::CaseInsensitive) == 0;
+        const auto same = std::find_if(old.begin(), old.end(), [&entry = key](const FormMap::Item* item) {
+            return item->key.compare(entry, Qt::CaseInsensitive) == 0;
         });
         if (same != old.end() && def && def->properties.ReadProperty(key).equals(value)) {
             written += mText.mid((*same)->start, (*same)->end - (*same)->start);

@@ -5,6 +5,7 @@
 #include "host/values/Colors.h"
 #include "host/values/StdFont.h"
 #include "host/values/StdPicture.h"
+#include "host/values/VbError.h"
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,6 +13,29 @@
 namespace designer {
 
 namespace {
+
+// An entry of the window the file gives as what it cannot be (a word where
+// a number or True belongs) is drawn as if it were not there, as the
+// loader leaves such an entry at its default.
+template <class T>
+T entryOr(const host::PropertyBag& bag, const QString& key, T fallback, T (host::Variant::*as)() const)
+{
+    try {
+        return (bag.ReadProperty(key, fallback).*as)();
+    } catch (const host::VbError&) {
+        return fallback;
+    }
+}
+
+QImage iconOf(const host::PropertyBag& bag)
+{
+    try {
+        if (auto icon = bag.ReadProperty(QStringLiteral("Icon")).toPicture())
+            return icon->image();
+    } catch (const host::VbError&) {
+    }
+    return {};
+}
 
 constexpr int kCaptionHeight = 18;
 constexpr int kToolCaptionHeight = 15;
@@ -69,12 +93,11 @@ FormFrame::FormFrame(host::Form& form, const host::Definition& definition, Kind 
 {
     const host::PropertyBag& e = definition.properties;
     mCaption = form.Caption();
-    if (auto icon = e.ReadProperty("Icon").toPicture())
-        mIcon = icon->image();
-    const int style = e.ReadProperty("BorderStyle", 2).toInt32();
-    mControlBox = e.ReadProperty("ControlBox", true).toBool();
-    mMinButton = e.ReadProperty("MinButton", true).toBool();
-    mMaxButton = e.ReadProperty("MaxButton", true).toBool();
+    mIcon = iconOf(e);
+    const int style = entryOr(e, QStringLiteral("BorderStyle"), 2, &host::Variant::toInt32);
+    mControlBox = entryOr(e, QStringLiteral("ControlBox"), true, &host::Variant::toBool);
+    mMinButton = entryOr(e, QStringLiteral("MinButton"), true, &host::Variant::toBool);
+    mMaxButton = entryOr(e, QStringLiteral("MaxButton"), true, &host::Variant::toBool);
     mToolWindow = style == 4 || style == 5;
     if (kind == Window && style != 0) {
         mBorder = style == 2 || style == 5 ? 4 : 3;
@@ -105,8 +128,8 @@ QStringList FormFrame::menuCaptions(const host::Definition& definition)
     QStringList captions;
     for (const host::Definition& child : definition.children)
         if (child.className.compare(QLatin1String("VB.Menu"), Qt::CaseInsensitive) == 0
-            && child.properties.ReadProperty("Visible", true).toBool())
-            captions << child.properties.ReadProperty("Caption").toString();
+            && entryOr(child.properties, QStringLiteral("Visible"), true, &host::Variant::toBool))
+            captions << entryOr(child.properties, QStringLiteral("Caption"), QString(), &host::Variant::toString);
     return captions;
 }
 

@@ -22,6 +22,17 @@ QByteArray u32(quint32 value)
     return out;
 }
 
+// The length before a text record. A 4-byte length whose first byte is 0xFF
+// reads as the 0xFF-led 3-byte form, so such a length takes that form.
+QByteArray lengthOf(qsizetype length)
+{
+    if ((length & 0xFF) != 0xFF || length > 0xFFFF)
+        return u32(quint32(length));
+    QByteArray out(3, '\xFF');
+    qToLittleEndian(quint16(length), out.data() + 1);
+    return out;
+}
+
 } // namespace
 
 FrxFile FrxFile::open(const QString& path, QString& error, host::CodePage codePage)
@@ -106,7 +117,7 @@ qsizetype FrxFile::appendText(const QString& text)
     if (!encoded.ok() && mRefused.isEmpty())
         mRefused = QCoreApplication::translate("FrxFile", "The text holds %1, which the %2 code page cannot store")
                        .arg(host::CodePage::describe(text, encoded.firstBad), mCodePage.name());
-    mAppended += u32(quint32(encoded.bytes.size())) + encoded.bytes;
+    mAppended += lengthOf(encoded.bytes.size()) + encoded.bytes;
     return at;
 }
 

@@ -177,3 +177,29 @@ TEST(BuiltInsInTheDesigner, ASmallThirdPartyControlStillShowsItsNameAndTipsItsCl
     QApplication::sendEvent(&w.overlay(), &tip);
     EXPECT_EQ(QToolTip::text(), "MSComctlLib.ProgressBar prgTiny");
 }
+
+// A window entry that is no number or Boolean where one belongs is drawn as
+// if it were absent, in the designer's window and in `render`'s picture.
+TEST(BuiltInsInTheDesigner, WindowEntriesOfTheWrongKindAreDrawnAsIfAbsent)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odd.frm");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "VERSION 5.00\r\nBegin VB.Form frmOdd\r\n   BorderStyle     =^  1\r\n   Caption         =   \"Odd\"\r\n"
+        "   ClientHeight    =   1455\r\n   ClientWidth     =   4695\r\n   MinButton       =   Perhaps\r\n"
+        "   Begin VB.Menu mnuFile\r\n      Caption         =   \"&File\"\r\n      Visible         =   Perhaps\r\n"
+        "   End\r\nEnd\r\n");
+    file.close();
+    controls::registerControlClasses();
+    designer::FormDocument document(path);
+    document.createAll();
+    for (const auto kind : {designer::FormFrame::Window, designer::FormFrame::MenuOnly}) {
+        std::unique_ptr<designer::FormFrame> frame;
+        EXPECT_NO_THROW(frame = std::make_unique<designer::FormFrame>(document.form(), document.definition(), kind));
+        if (frame)
+            EXPECT_FALSE(designer::FormPicture::image(*frame).isNull());
+    }
+    EXPECT_EQ(designer::FormFrame::menuCaptions(document.definition()), QStringList({"&File"}));
+}

@@ -326,6 +326,12 @@ TEST(FrxFile, ReadsTheRecordLayoutsAndAppendsBehindThem)
     const qsizetype pic = frx.appendPicture(bmp);
     EXPECT_EQ(frx.picture(pic).pixelColor(2, 1), QColor(Qt::red));
     EXPECT_TRUE(frx.picture(0).isNull());
+    // Lengths whose first byte would read as the 0xFF-led form.
+    for (const qsizetype length : {0xFF, 0x1FF, 0xFFFF}) {
+        const QString text = QString(length - 2, u'x') + "\r\n";
+        const qsizetype where = frx.appendText(text);
+        EXPECT_EQ(frx.text(where), text) << length;
+    }
     EXPECT_EQ(FrxFile::reference("f.frx", 0x4a2), "\"f.frx\":04A2");
     EXPECT_EQ(FrxFile::offsetOf("\"f.frx\":04A2"), 0x4a2);
 }
