@@ -19,8 +19,6 @@
 
 namespace {
 
-std::unique_ptr<QTemporaryDir> folder;
-
 // The edits: bytes taken in turn, the same each time for the same input.
 class Script {
 public:
@@ -151,7 +149,6 @@ void check(const QString& path, const QByteArray& form, Script& script)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzzing::startWidgets(argc, argv);
-    folder = std::make_unique<QTemporaryDir>();
     return 0;
 }
 
@@ -168,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              i < sizeof h; ++i)
             edits += char(h >> (8 * i));
     }
-    QDir dir(folder->path());
+    QDir dir(fuzzing::scratchFolder());
     for (const QString& left : dir.entryList(QDir::Files | QDir::Hidden))
         dir.remove(left);
     const QString path = dir.filePath(QStringLiteral("form.frm"));

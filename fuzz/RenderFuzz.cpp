@@ -14,22 +14,15 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-std::unique_ptr<QTemporaryDir> folder;
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzzing::startWidgets(argc, argv);
-    folder = std::make_unique<QTemporaryDir>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QDir dir(folder->path());
+    const QDir dir(fuzzing::scratchFolder());
     const QString form = dir.filePath(QStringLiteral("form.frm"));
     const QString picture = dir.filePath(QStringLiteral("form.png"));
     QFile::remove(picture);

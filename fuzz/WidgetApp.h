@@ -6,6 +6,7 @@
 #include "host/values/StdFont.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 namespace fuzzing {
 
@@ -17,6 +18,13 @@ inline void startWidgets(int* argc, char*** argv)
     new QApplication(*argc, *argv);
     host::installFontSubstitutes();
     controls::registerControlClasses();
+}
+
+// A folder of the run's own for the files a target writes, gone with it.
+inline QString scratchFolder()
+{
+    static const QTemporaryDir folder;
+    return folder.path();
 }
 
 } // namespace fuzzing

@@ -2,6 +2,7 @@
 #include "designer/ValueText.h"
 #include "host/values/Colors.h"
 #include "host/values/Variant.h"
+#include "pages/StandardColor.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -16,7 +17,6 @@ namespace designer {
 namespace {
 
 constexpr std::int32_t kSystemBit = std::int32_t(0x80000000);
-constexpr int kSystemColors = 25;
 constexpr int kPaletteColumns = 8;
 
 // The basic colours of the system's colour dialog, as RGB.
@@ -51,34 +51,8 @@ ColorPopup::ColorPopup(QWidget* parent) : QFrame(parent, Qt::Popup)
 
 QString ColorPopup::systemColorName(int index)
 {
-    static const char* const names[kSystemColors] = {
-        "Scroll Bars",
-        "Desktop",
-        "Active Title Bar",
-        "Inactive Title Bar",
-        "Menu Bar",
-        "Window Background",
-        "Window Frame",
-        "Menu Text",
-        "Window Text",
-        "Active Title Bar Text",
-        "Active Border",
-        "Inactive Border",
-        "Application Workspace",
-        "Highlight",
-        "Highlighted Text",
-        "Button Face",
-        "Button Shadow",
-        "Disabled Text",
-        "Button Text",
-        "Inactive Title Bar Text",
-        "Button Highlight",
-        "Button Dark Shadow",
-        "Button Light Shadow",
-        "ToolTip Text",
-        "ToolTip",
-    };
-    return index >= 0 && index < kSystemColors ? tr(names[index]) : QString();
+    const QStringList& names = pages::StandardColor::SystemColorNames();
+    return index >= 0 && index < names.size() ? names[index] : QString();
 }
 
 QWidget* ColorPopup::makePalette()
@@ -104,7 +78,7 @@ QWidget* ColorPopup::makePalette()
 QListWidget* ColorPopup::makeSystemList()
 {
     mSystem = new QListWidget;
-    for (int index = 0; index < kSystemColors; ++index) {
+    for (int index = 0; index < int(pages::StandardColor::SystemColorNames().size()); ++index) {
         const std::int32_t value = kSystemBit | index;
         auto* item = new QListWidgetItem(swatch(host::toQColor(value)), systemColorName(index), mSystem);
         item->setData(Qt::UserRole, value);
