@@ -319,35 +319,49 @@ void DesignerWindow::selectionChanged()
     const auto& selection = mOverlay->selection();
     mProperties->objectBox()->showSelection(selection);
     if (selection.empty())
-        return mProperties->showObjects({&mDocument->form()});
+        return mProperties->showObjects({&mDocument->form()}, rawEntriesOf(nullptr));
     std::vector<RawEntry> raw;
     if (selection.size() == 1)
-        raw = rawEntriesOf(*selection.front());
+        raw = rawEntriesOf(selection.front());
     mProperties->showObjects({selection.begin(), selection.end()}, std::move(raw));
 }
 
-// A control of an unknown class: every entry its file stores beyond the
-// extender's, which the list shows as properties.
-std::vector<RawEntry> DesignerWindow::rawEntriesOf(const host::Control& control) const
+const FormMap::Block* DesignerWindow::blockOf(const host::Control* control) const
 {
-    if (!dynamic_cast<const Placeholder*>(&control))
+    return control ? mDocument->map().find(control->Name(), control->Index()) : &mDocument->map().root;
+}
+
+// Every entry the file stores that the list does not show as a property: all
+// but the extender's of a control of an unknown class, and those the host
+// does not model of a built-in control or the form (a TextBox's MaxLength, a
+// form's LinkTopic), so that no stored value is out of reach. The program's
+// own controls keep every entry they know in their bag.
+std::vector<RawEntry> DesignerWindow::rawEntriesOf(const host::Control* control) const
+{
+    const FormMap::Block* block = blockOf(control);
+    if (!block || dynamic_cast<const host::UserControl*>(control))
         return {};
-    const FormMap::Block* block = mDocument->map().find(control.Name(), control.Index());
-    if (!block)
-        return {};
-    QStringList shown = control.propertyTable()->names();
-    if (!control.Alignable())
-        shown.removeAll(QStringLiteral("Align"));
-    return raw::entriesOf(mDocument->text(), *block, shown);
+    if (dynamic_cast<const Placeholder*>(control)) {
+        QStringList shown = control->propertyTable()->names();
+        if (!control->Alignable())
+            shown.removeAll(QStringLiteral("Align"));
+        return raw::entriesOf(mDocument->text(), *block, shown);
+    }
+    const host::PropertyTableBase* table = control ? control->propertyTable() : mDocument->form().propertyTable();
+    std::vector<RawEntry> entries = raw::entriesOf(mDocument->text(), *block);
+    std::erase_if(entries, [&](const RawEntry& entry) {
+        return table->hasEntry(entry.key) || table->names().contains(entry.key, Qt::CaseInsensitive)
+            || (control && host::Control::isExtenderKey(entry.key));
+    });
+    return entries;
 }
 
 void DesignerWindow::setRawEntry(const QString& key, const QString& value)
 {
     const auto& selection = mOverlay->selection();
-    if (selection.size() != 1)
+    if (selection.size() > 1)
         return;
-    const host::Control& control = *selection.front();
-    const FormMap::Block* block = mDocument->map().find(control.Name(), control.Index());
+    const FormMap::Block* block = blockOf(selection.empty() ? nullptr : selection.front());
     if (!block)
         return;
     if (value.contains(u'\n') || value.contains(u'\r')) {

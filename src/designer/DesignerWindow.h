@@ -89,7 +89,8 @@ private:
     void pushStep(const QString& label, const QString& before);
     void updateTitle();
     void selectionChanged();
-    std::vector<RawEntry> rawEntriesOf(const host::Control& control) const;
+    std::vector<RawEntry> rawEntriesOf(const host::Control* control) const;
+    const FormMap::Block* blockOf(const host::Control* control) const;
     void setRawEntry(const QString& key, const QString& value);
 
     std::unique_ptr<FormDocument> mDocument;

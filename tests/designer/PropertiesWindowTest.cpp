@@ -343,3 +343,22 @@ TEST_F(PropertiesWindow, TheFormItselfIsEditedWhenNothingIsSelected)
     EXPECT_EQ(valueOf("BackColor")->data(designer::PropertyEditors::KindRole).toInt(), int(host::PropertyKind::Color));
     EXPECT_EQ(valueOf("WindowState")->text(), "0 - Normal");
 }
+
+// What the host does not model of the form or a built-in control is a raw
+// row as well, so no stored value is out of reach; the rest are not doubled.
+TEST_F(PropertiesWindow, EntriesTheHostDoesNotModelAreRawRowsWrittenBackAsTyped)
+{
+    const QByteArray before = testfiles::contentOf(path("designed.frm"));
+    window->overlay().select({});
+    ASSERT_TRUE(valueOf("LinkTopic"));
+    EXPECT_EQ(valueOf("LinkTopic")->text(), "\"Form1\"");
+    EXPECT_EQ(table()->findItems("Caption", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(table()->findItems("ClientHeight", Qt::MatchExactly).size(), 1);
+
+    valueOf("LinkTopic")->setText("\"Main\"");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->undoStack().count() == 1; }));
+    ASSERT_TRUE(window->Save());
+    QByteArray expected = before;
+    expected.replace("LinkTopic       =   \"Form1\"", "LinkTopic       =   \"Main\"");
+    EXPECT_EQ(testfiles::contentOf(path("designed.frm")), expected);
+}
