@@ -1,6 +1,7 @@
 #include "designer/FormDocument.h"
 #include "controls/ControlClasses.h"
 #include "designer/Placeholder.h"
+#include "designer/PropertyCatalog.h"
 #include "designer/ValueText.h"
 #include "host/files/CodePage.h"
 #include "host/files/FileName.h"
@@ -29,6 +30,21 @@
 namespace designer {
 
 namespace {
+
+// An enumeration's value with its meaning behind it, as the platform writes
+// it ("1  'Fixed Single"); empty for a value that is none.
+QString enumerationText(const QString& declaredClass, const QString& key, const host::Variant& value)
+{
+    if (value.isObject() || value.type() == host::Variant::Type::String || value.type() == host::Variant::Type::Boolean
+        || value.type() == host::Variant::Type::Empty)
+        return {};
+    for (const QString& choice : catalog::choicesOf(declaredClass.section(u'.', -1), key)) {
+        int number = 0;
+        if (catalog::numberOf(choice, number) && number == value.toDouble())
+            return QStringLiteral("%1  '%2").arg(number).arg(choice.section(QLatin1String(" - "), 1));
+    }
+    return {};
+}
 
 QString leadingBlanks(const QString& text, qsizetype at)
 {
@@ -470,9 +486,11 @@ void FormDocument::namedEditsFor(const host::Dispatch& object, const QStringList
             edits.push_back({item->start, item->end, QString()});
             continue;
         }
+        const QString enumerated = enumerationText(block.className, key, value);
         QString lines = kindOf(object.propertyTable(), key) == host::PropertyKind::Color && !value.isObject()
             ? host::DefinitionWriter::writeLine(key, colorText(value), 0)
-            : entryText(key, value, 0);
+            : !enumerated.isEmpty() ? host::DefinitionWriter::writeLine(key, enumerated, 0)
+                                    : entryText(key, value, 0);
         lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         const QStringList split = lines.split(u'\n', Qt::SkipEmptyParts);
         const bool grouped

@@ -250,7 +250,7 @@ TEST_F(PropertyCommandTest, SetAndGetReachTheFormBuiltInAndThirdPartyControls)
     const Case cases[] = {
         {{"frmEdits", "Caption=New", "BorderStyle=3"},
          "BorderStyle     =   1  'Fixed Single\r\n   Caption         =   \"Edits\"",
-         "BorderStyle     =   3\r\n   Caption         =   \"New\"",
+         "BorderStyle     =   3  'Fixed Dialog\r\n   Caption         =   \"New\"",
          {"frmEdits", "Caption", "BorderStyle", "MaxButton"},
          "Caption = \"New\"\nBorderStyle = 3\nMaxButton = False\n"},
         {{"txtName", "MultiLine=True", "Text=Hi"},

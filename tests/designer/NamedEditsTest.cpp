@@ -57,7 +57,7 @@ TEST_F(NamedEdits, BuiltInPropertiesSetByNameChangeOnlyTheirLines)
         {"txtName",
          {{"BorderStyle", 0}},
          "      Height          =   285\r\n",
-         "      BorderStyle     =   0\r\n      Height          =   285\r\n"},
+         "      BorderStyle     =   0  'None\r\n      Height          =   285\r\n"},
         {"cmdOk", {{"Caption", "&Go"}}, "Caption         =   \"OK\"", "Caption         =   \"&Go\""},
         {"lblName", {{"BackColor", "&HFF0000"}}, "&H00C0FFFF&", "&H00FF0000&"},
         {"lblName", {{"BackColor", "&H8000000F"}}, "      BackColor       =   &H00C0FFFF&\r\n", ""},
@@ -134,8 +134,8 @@ TEST_F(NamedEdits, TheFormsOwnPropertiesAreWrittenIntoItsBlock)
                      "   BackColor       =   &H00FF0000&\r\n   Caption         =   \"New\"\r\n");
     expected.replace("   LinkTopic", "   Icon            =   \"edits.frx\":0000\r\n   LinkTopic");
     expected.replace("   ScaleWidth      =   4800\r\n   StartUpPosition =   3  'Windows Default\r\n",
-                     "   ScaleMode       =   3\r\n   ScaleWidth      =   4800\r\n   StartUpPosition =   3  'Windows "
-                     "Default\r\n   WindowState     =   2\r\n");
+                     "   ScaleMode       =   3  'Pixel\r\n   ScaleWidth      =   4800\r\n   StartUpPosition =   3  "
+                     "'Windows Default\r\n   WindowState     =   2  'Maximized\r\n");
     EXPECT_EQ(doc.text().toStdString(), expected.toStdString());
     EXPECT_FALSE(doc.commit({})); // nothing set since
 
