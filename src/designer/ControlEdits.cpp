@@ -28,11 +28,6 @@ namespace designer {
 
 namespace {
 
-QString nameOf(const host::Control& control)
-{
-    return control.Index() < 0 ? control.Name() : QStringLiteral("%1(%2)").arg(control.Name()).arg(control.Index());
-}
-
 bool holdsControls(host::Control* control)
 {
     if (auto* own = dynamic_cast<host::UserControl*>(control))
@@ -100,7 +95,7 @@ QStringList ControlEdits::selectedNames() const
 {
     QStringList names;
     for (const host::Control* control : mWindow.overlay().selection())
-        names << nameOf(*control);
+        names << controlName(*control);
     return names;
 }
 
@@ -127,7 +122,7 @@ void ControlEdits::placeDrawn(const QRect& rect)
     QRectF place(at.x() * x, at.y() * y, rect.width() * x, rect.height() * y);
     if (rect.isEmpty())
         place.setSize(tool->size);
-    add(*tool, into ? nameOf(*into) : QString(), place);
+    add(*tool, into ? controlName(*into) : QString(), place);
 }
 
 void ControlEdits::placeAtCentre(const ToolClass& tool)
@@ -209,7 +204,7 @@ void ControlEdits::Paste()
         return;
     const auto& selection = mWindow.overlay().selection();
     const QString container
-        = selection.size() == 1 && holdsControls(selection.front()) ? nameOf(*selection.front()) : QString();
+        = selection.size() == 1 && holdsControls(selection.front()) ? controlName(*selection.front()) : QString();
     const auto ask = [](const QString& name) {
         return host::MsgBox(
                    tr("You already have a control named '%1'. Do you want to create a control array?").arg(name),

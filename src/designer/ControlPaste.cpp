@@ -39,11 +39,6 @@ double valueOf(const QString& text, const FormMap::Item* item, double otherwise)
     return ok ? v : otherwise;
 }
 
-QString display(const QString& name, int index)
-{
-    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
-}
-
 } // namespace
 
 ControlPaste::ControlPaste(FormDocument& document, const AskArray& ask)
@@ -162,7 +157,7 @@ void ControlPaste::name(const QString& text, const FormMap::Block& block, std::v
         mNames.takeTab(mNames.nextTabIndex());
     }
     if (outermost)
-        mPasted << display(name, index);
+        mPasted << controlName(name, index);
 }
 
 // A pasted control that would cover one of the container's exactly is moved

@@ -4,6 +4,7 @@
 #include "designer/ControlEdits.h"
 #include "designer/FormDocument.h"
 #include "designer/FormFrame.h"
+#include "designer/FormNames.h"
 #include "designer/FormPrinter.h"
 #include "designer/LayoutCommands.h"
 #include "designer/ObjectBox.h"
@@ -187,20 +188,11 @@ void DesignerWindow::showText(const QString& text)
     scroll->verticalScrollBar()->setValue(scrolled.y());
 }
 
-namespace {
-
-QString nameOf(const host::Control& control)
-{
-    return control.Index() < 0 ? control.Name() : QStringLiteral("%1(%2)").arg(control.Name()).arg(control.Index());
-}
-
-} // namespace
-
 QStringList DesignerWindow::selectedNames() const
 {
     QStringList names;
     for (const host::Control* control : mOverlay->selection())
-        names << nameOf(*control);
+        names << controlName(*control);
     return names;
 }
 
@@ -210,7 +202,7 @@ void DesignerWindow::selectNamed(const QStringList& names)
     const std::vector<host::Control*> all = mDocument->created();
     for (const QString& name : names) {
         const auto it = std::find_if(all.begin(), all.end(), [&](const host::Control* control) {
-            return nameOf(*control).compare(name, Qt::CaseInsensitive) == 0;
+            return controlName(*control).compare(name, Qt::CaseInsensitive) == 0;
         });
         if (it != all.end())
             found.push_back(*it);

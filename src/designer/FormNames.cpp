@@ -1,7 +1,18 @@
 #include "designer/FormNames.h"
+#include "host/forms/Control.h"
 #include <algorithm>
 
 namespace designer {
+
+QString controlName(const QString& name, int index)
+{
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+QString controlName(const host::Control& control)
+{
+    return controlName(control.Name(), control.Index());
+}
 
 FormNames::FormNames(const QString& text)
 {

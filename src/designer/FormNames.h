@@ -3,7 +3,16 @@
 #include <QString>
 #include <algorithm>
 
+namespace host {
+class Control;
+} // namespace host
+
 namespace designer {
+
+// A control as the designer names it, here and in what it selects: "Name",
+// or "Name(Index)" for an element of a control array.
+QString controlName(const QString& name, int index);
+QString controlName(const host::Control& control);
 
 // The names, control arrays and tab order a form's text holds, as a new or
 // pasted control must fit into them.

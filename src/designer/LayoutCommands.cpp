@@ -1,6 +1,7 @@
 #include "designer/LayoutCommands.h"
 #include "designer/DesignerWindow.h"
 #include "designer/FormDocument.h"
+#include "designer/FormNames.h"
 #include "designer/GridDots.h"
 #include "designer/LayoutText.h"
 #include "designer/Placement.h"
@@ -36,7 +37,7 @@ QStringList namesOf(const std::vector<host::Control*>& controls)
 {
     QStringList names;
     for (const host::Control* c : controls)
-        names << (c->Index() < 0 ? c->Name() : QStringLiteral("%1(%2)").arg(c->Name()).arg(c->Index()));
+        names << controlName(*c);
     return names;
 }
 

@@ -1,4 +1,5 @@
 #include "designer/ObjectBox.h"
+#include "designer/FormNames.h"
 #include "host/forms/Control.h"
 #include <algorithm>
 
@@ -26,9 +27,7 @@ ObjectBox::ObjectBox(QWidget* parent) : QComboBox(parent)
 
 QString ObjectBox::entryText(const host::Control& control)
 {
-    const QString name
-        = control.Index() < 0 ? control.Name() : QStringLiteral("%1(%2)").arg(control.Name()).arg(control.Index());
-    return QStringLiteral("%1 %2").arg(name, shortClass(control.className()));
+    return QStringLiteral("%1 %2").arg(controlName(control), shortClass(control.className()));
 }
 
 void ObjectBox::setObjects(const QString& formName, const std::vector<host::Control*>& controls)
