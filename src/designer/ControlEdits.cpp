@@ -64,6 +64,7 @@ ControlEdits::ControlEdits(DesignerWindow& window, QMenu* edit)
     connect(mToolbox, &Toolbox::chosen, this, [this](const ToolClass* tool) { mPlacing->setActive(tool); });
     connect(mToolbox, &Toolbox::placeAtCentre, this, &ControlEdits::placeAtCentre);
     connect(mPlacing, &PlacingTool::drawn, this, &ControlEdits::placeDrawn);
+    connect(mPlacing, &PlacingTool::cancelled, mToolbox, &Toolbox::choosePointer);
 
     edit->addSeparator();
     action(edit, tr("Cu&t"), QKeySequence::Cut, "cut", &ControlEdits::Cut);

@@ -1,4 +1,5 @@
 #include "designer/PlacingTool.h"
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QWidget>
@@ -68,6 +69,13 @@ bool PlacingTool::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::MouseButtonDblClick: return true;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return QObject::eventFilter(watched, event);
+        mDrawing = false;
+        mBand->hide();
+        emit cancelled();
+        return true;
     default: return QObject::eventFilter(watched, event);
     }
 }

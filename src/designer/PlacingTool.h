@@ -26,6 +26,8 @@ signals:
     // In the glass's (the form's) pixels; a click gives an empty rectangle
     // at the point.
     void drawn(const QRect& rect);
+    // Esc: no control is placed, the pointer is the tool again.
+    void cancelled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

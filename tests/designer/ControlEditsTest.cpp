@@ -168,6 +168,16 @@ TEST_F(ControlEdits, ADrawnRectanglePlacesANamedControlWithTheFilesIndentAndTheP
     EXPECT_EQ(w.overlay().selection().front(), named(w, "Text1"));
     EXPECT_EQ(w.undoStack().undoText(), "Draw");
 
+    // Esc puts a chosen tool back: the next click selects, as the pointer does.
+    toolbox.button("VB.Label")->click();
+    QTest::keyClick(&w.overlay(), Qt::Key_Escape);
+    EXPECT_FALSE(toolbox.current());
+    EXPECT_TRUE(toolbox.button({})->isChecked());
+    QTest::mouseClick(&w.overlay(), Qt::LeftButton, {}, QPoint(40, 100));
+    EXPECT_FALSE(named(w, "Label1"));
+    ASSERT_EQ(w.overlay().selection().size(), 1u);
+    EXPECT_EQ(w.overlay().selection().front(), named(w, "Text1"));
+
     // Inside a container the control goes into its block, one step deeper,
     // under the project the form's own controls come from.
     toolbox.button("Quorvel.LumButton")->click();
