@@ -5,6 +5,7 @@
 #include "designer/FormBlocks.h"
 #include "designer/FormDocument.h"
 #include "designer/FormNames.h"
+#include "designer/Grid.h"
 #include "designer/NewControlText.h"
 #include "designer/PlacingTool.h"
 #include "designer/SelectionOverlay.h"
@@ -121,6 +122,14 @@ void ControlEdits::placeDrawn(const QRect& rect)
     const double x = host::Screen::TwipsPerPixelX();
     const double y = host::Screen::TwipsPerPixelY();
     QRectF place(at.x() * x, at.y() * y, rect.width() * x, rect.height() * y);
+    // A drawn control lands on the grid, as a moved one does; a line may
+    // lie flat.
+    if (Grid::stored().align) {
+        const double least = tool->shortName() == QLatin1String("Line") ? 0 : Grid::Step;
+        const QPointF from(Grid::snapped(place.left()), Grid::snapped(place.top()));
+        const QPointF to(Grid::snapped(place.right()), Grid::snapped(place.bottom()));
+        place = QRectF(from, QSizeF(std::max(least, to.x() - from.x()), std::max(least, to.y() - from.y())));
+    }
     if (rect.isEmpty())
         place.setSize(tool->size);
     add(*tool, into ? controlName(*into) : QString(), place);

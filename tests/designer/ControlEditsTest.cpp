@@ -151,12 +151,13 @@ TEST_F(ControlEdits, ADrawnRectanglePlacesANamedControlWithTheFilesIndentAndTheP
     QTest::mouseMove(&glass, QPoint(80, 110));
     QTest::mouseRelease(&glass, Qt::LeftButton, {}, QPoint(110, 120));
 
+    // Drawn from 450, 1350 to 1650, 1800 twips: on the grid of 120.
     const QString added = "   Begin VB.TextBox Text1 \r\n"
-                          "      Height          =   450\r\n"
-                          "      Left            =   450\r\n"
+                          "      Height          =   480\r\n"
+                          "      Left            =   480\r\n"
                           "      TabIndex        =   5\r\n"
                           "      Text            =   \"Text1\"\r\n"
-                          "      Top             =   1350\r\n"
+                          "      Top             =   1320\r\n"
                           "      Width           =   1200\r\n"
                           "   End\r\n";
     QString expected = before;
@@ -185,10 +186,10 @@ TEST_F(ControlEdits, ADrawnRectanglePlacesANamedControlWithTheFilesIndentAndTheP
     QTest::mouseRelease(&w.overlay(), Qt::LeftButton, {}, QPoint(330, 24));
     const QString& text = w.document().text();
     const qsizetype button = text.indexOf("      Begin OldKit.LumButton LumButton1 \r\n"
-                                          "         Height          =   300\r\n"
-                                          "         Left            =   3750\r\n"
+                                          "         Height          =   240\r\n"
+                                          "         Left            =   3720\r\n"
                                           "         TabIndex        =   6\r\n"
-                                          "         Top             =   60\r\n"
+                                          "         Top             =   120\r\n"
                                           "         Width           =   1200\r\n");
     ASSERT_GT(button, 0) << text.toStdString();
     EXPECT_LT(button, text.indexOf("   Begin MSComctlLib.StatusBar"));
